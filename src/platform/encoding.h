@@ -1,0 +1,22 @@
+#pragma once
+// Text conversion at the host boundary: the game's Shift-JIS (code page 932) and the host's UTF-8.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// UTF-8 to code page 932. A character that code page 932 cannot hold, or a broken UTF-8 sequence,
+// becomes "?" (a single byte, which every check of a compound or reading refuses).
+std::string utf8_to_sjis(std::string_view utf8);
+
+// Code page 932 to UTF-8. A byte sequence without a character becomes U+FFFD.
+std::string sjis_to_utf8(std::string_view sjis);
+
+// Unicode of one code page 932 code (a byte, or lead * 256 + trail); 0 when it has none.
+char32_t sjis_code_to_unicode(std::uint16_t code);
+
+// True for a Shift-JIS lead byte (81h-9Fh, E0h-FCh).
+inline bool is_sjis_lead(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// The headless backend's script: what the player does, step by step, in place of a window.
+// Mouse steps are taken one per mouse read (function 3); typing steps when the line editor
+// waits for a key. A script that runs out, or that the game ignores for too long, ends the
+// program with exit code 97 and a line on standard error saying what the game was waiting for.
+#include <string>
+#include <vector>
+
+namespace platform::headless {
+
+enum class MouseDriver { microsoft, nec, none };
+
+struct Action {
+  enum class Kind {
+    move,          // the pointer's tip to (x, y), in screen pixels
+    press,         // buttons down (bit 0 left, bit 1 right)
+    release,       // buttons up
+    tap,           // press and release between two reads
+    idle,          // nothing happens for one read
+    type,          // UTF-8 text committed by the input method (no Enter)
+    key,           // one key: 13 Enter, 8 Backspace
+    compose,       // UTF-8 pre-edit text of the input method ("" ends the composition)
+    close_window,  // the player closes the window
+    snapshot,      // record the screen under the name in text
+  };
+  Kind kind = Kind::idle;
+  int x = 0;
+  int y = 0;
+  int buttons = 0;
+  std::string text;
+};
+
+struct Script {
+  MouseDriver driver = MouseDriver::microsoft;
+  bool display = true;            // false: no window can be opened
+  std::vector<Action> actions;
+  std::string output_directory;   // snapshots and the state at exit are written here
+  long stall_limit = 100000;      // mouse reads the game may make while the script wants to type
+};
+
+// Installs the script; called once before the program under test starts.
+void install(const Script& script);
+
+// Writes the current screen state under a name into the output directory.
+void write_snapshot(const std::string& name);
+
+}  // namespace platform::headless
