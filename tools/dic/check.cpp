@@ -106,7 +106,7 @@ int check_command(const Arguments& arguments) {
   std::string text = bytes;  // the reader cuts its buffer; bytes stays whole for the messages
   words::read_entries(text, [&](const words::Token& token) {
     ++entries_on_line[token.line];
-    std::string shown = platform::sjis_to_utf8(token.compound) + ": ";
+    std::string shown = platform::sjis_to_utf8(token.compound.data()) + ": ";
     auto report = [&](const std::string& what) { findings.push_back({token.line, shown + what}); };
     if (token.pieces > 2) report("the fields after the second are ignored");
     if (!valid_sjis(token.compound)) {
