@@ -1,10 +1,23 @@
 # Programs beside the game: the players' dictionary utility, the loader's fuzzer and the word
 # store's benchmarks.
 
-# mojitsunagi-dic reads through the game's own dictionary reader and entry checks.
+# mojitsunagi-dic reads through the game's own dictionary reader and entry checks. Its commands
+# are a library of their own, so that their tests call them directly.
 file(GLOB DIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/dic/*.cpp)
-add_executable(mojitsunagi-dic ${DIC_SOURCES})
-target_link_libraries(mojitsunagi-dic PRIVATE mojitsunagi_game)
+list(REMOVE_ITEM DIC_SOURCES ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)
+add_library(mojitsunagi_dic STATIC ${DIC_SOURCES})
+target_include_directories(mojitsunagi_dic PUBLIC ${CMAKE_SOURCE_DIR}/tools/dic)
+target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game)
+add_executable(mojitsunagi-dic ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)
+target_link_libraries(mojitsunagi-dic PRIVATE mojitsunagi_dic)
+
+if(MOJITSUNAGI_TESTS)
+  include(GoogleTest)
+  file(GLOB DIC_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/dic/*.cpp)
+  add_executable(test_dic ${DIC_TESTS})
+  target_link_libraries(test_dic PRIVATE mojitsunagi_dic mojitsunagi_test_support)
+  gtest_discover_tests(test_dic DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endif()
 
 if(MOJITSUNAGI_FUZZ)
   # The game's code is instrumented for coverage and checked by the sanitizers; only the fuzzer

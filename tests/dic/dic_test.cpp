@@ -1,0 +1,171 @@
+#include "dic.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/program.h"
+#include "support/scenario.h"
+
+namespace {
+
+using scenario::Outcome;
+using scenario::sjis;
+using scenario::Story;
+
+// Runs one command of the utility in a scenario's directory; its result is the exit code.
+Outcome run_dic(const Story& story, const dic::Arguments& arguments) {
+  return scenario::run(story, [arguments] {
+    dic::Arguments rest(arguments.begin() + 1, arguments.end());
+    int code = arguments[0] == "list"    ? dic::list_command(rest)
+               : arguments[0] == "check" ? dic::check_command(rest)
+                                         : dic::import_command(rest);
+    std::fflush(stdout);
+    platform::exit_program(code);
+  });
+}
+
+std::string line(const std::string& compound, const std::string& reading) {
+  return sjis("\"" + compound + "\",\"" + reading + "\"") + "\r\n";
+}
+
+std::string euc_jp(const std::string& utf8) {
+  iconv_t converter = iconv_open("EUC-JP", "UTF-8");
+  std::string out(utf8.size() * 2, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t in_left = utf8.size();
+  char* at = out.data();
+  std::size_t out_left = out.size();
+  iconv(converter, &in, &in_left, &at, &out_left);
+  iconv_close(converter);
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+const std::string default_file = line("日本", "にっぽん") + line("本日", "ほんじつ") +
+                                 line("本当", "ほんとう") + line("当日", "とうじつ") +
+                                 line("入口", "いりぐち") + "\x1A";
+
+TEST(DicList, PrintsEveryEntryAsTheGameLoadsIt) {
+  std::string file = line("日本", "にっぽん") +
+                     sjis("本日,ほんじつ,余分\r\n\"入 口\",\"いりぐち\"\r\n\"当日\"") + "\x1A" +
+                     line("学校", "がっこう");
+  Outcome outcome = run_dic(Story{}.file("my.dic", file), {"list", "my.dic"});
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.standard_output, "日本\tにっぽん\n本日\tほんじつ\n入\t\n口\tいりぐち\n当日\t\n");
+}
+
+TEST(DicList, AMissingFileIsAnErrorAndIsNotCreated) {
+  Outcome outcome = run_dic(Story{}, {"list", "missing.dic"});
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_NE(outcome.error_output.find("missing.dic"), std::string::npos);
+  EXPECT_FALSE(outcome.has_file("missing.dic"));
+}
+
+TEST(DicCheck, AFileAsTheGameWritesItIsClean) {
+  Outcome outcome = run_dic(Story{}.file("wordlink.dic", default_file), {"check", "wordlink.dic"});
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.standard_output, "");
+}
+
+TEST(DicCheck, ReportsByLineWhatTheGameWouldReadOtherwise) {
+  const std::string lone_lead = sjis("日").substr(0, 1);
+  std::string file = line("日本", "にっぽん") +                           // 1: clean
+                     sjis("\"本 日\",\"ほんじつ\"\r\n") +                 // 2: split
+                     sjis("\"本当\",\"ほんとう\",\"余分\"\r\n") +         // 3: third field
+                     line("日本語", "にほんご") +                         // 4: too long at /M 2
+                     line("学校", "ガッコウ") +                           // 5: katakana
+                     sjis("\"日") + lone_lead + sjis("\",\"あ\"\r\n") +   // 6: broken double-byte
+                     line("日本", "にほん") +                             // 7: duplicate of line 1
+                     sjis("\"入口\",\"いりぐち\"") + "\x1A" + "garbage";  // 8: no line end; after the mark
+  Outcome outcome = run_dic(Story{}.file("d.dic", file), {"check", "d.dic"});
+  EXPECT_EQ(outcome.exit_code, 1);
+  EXPECT_EQ(
+      outcome.standard_output,
+      "d.dic:2: 本: the compound is a single character\n"
+      "d.dic:2: 本: the entry has no reading\n"
+      "d.dic:2: 日: the compound is a single character\n"
+      "d.dic:2: a half-width space splits the line into 2 entries\n"
+      "d.dic:3: 本当: the fields after the second are ignored\n"
+      "d.dic:4: 日本語: the compound is longer than 2 characters\n"
+      "d.dic:5: 学校: the reading holds a character that is not hiragana\n"
+      "d.dic:6: 日\uFFFD: the compound is not valid Shift-JIS\n"
+      "d.dic:7: 日本: a duplicate of line 1\n"
+      "d.dic:8: 7 bytes after the end mark (1Ah) are never read, nor is anything the game saves behind them\n"
+      "d.dic:8: the last line has no line end: the next entry the game saves joins it and is lost on "
+      "loading\n");
+}
+
+TEST(DicCheck, TakesTheLengthLimitAsTheGameDoes) {
+  std::string file = line("日本国民", "にほんこくみん") + "\x1A";
+  for (const dic::Arguments& arguments :
+       {dic::Arguments{"check", "d.dic", "/M", "4"}, dic::Arguments{"check", "d.dic", "/m4"}}) {
+    EXPECT_EQ(run_dic(Story{}.file("d.dic", file), arguments).exit_code, 0);
+  }
+  Outcome three = run_dic(Story{}.file("d.dic", file), {"check", "d.dic", "/M3"});
+  EXPECT_EQ(three.exit_code, 1);
+  EXPECT_EQ(three.standard_output, "d.dic:1: 日本国民: the compound is longer than 3 characters\n");
+}
+
+class DicUsage : public ::testing::TestWithParam<dic::Arguments> {};
+
+TEST_P(DicUsage, BadArgumentsGiveTheUsageAndExitCode2) {
+  Outcome outcome = run_dic(Story{}.file("d.dic", default_file), GetParam());
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(outcome.error_output.rfind("usage: mojitsunagi-dic", 0), 0u) << outcome.error_output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DicUsage,
+                         ::testing::Values(dic::Arguments{"list"}, dic::Arguments{"list", "d.dic", "more"},
+                                           dic::Arguments{"check", "d.dic", "/M", "1"},
+                                           dic::Arguments{"check", "d.dic", "/M10"}, dic::Arguments{"import"},
+                                           dic::Arguments{"import", "--max", "x", "d.dic"},
+                                           dic::Arguments{"import", "d.dic", "-o"}));
+
+TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
+  std::string words =
+      "# my words\n日本\tにっぽん\n学校\tがっこう\textra\n日本\tにほん\n本\tほん\n"
+      "日本語\tにほんご\nにほ\tにほ\n人々\tひとびと\n電話\tデンワ\nno tab here\n\n";
+  std::string skk = euc_jp(
+      ";; -*- coding: euc-jp -*-\n;; okuri-ari entries.\nあいs /愛/\n;; okuri-nasi entries.\n"
+      "がっこう /学校/合校;annotation/\nでんき /電気/伝記;biography/電機/\nとうきょう /東京/\n");
+  Outcome outcome = run_dic(Story{}.file("words.txt", words).file("SKK-JISYO.S", skk),
+                            {"import", "words.txt", "SKK-JISYO.S", "-o", "out.dic"});
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.file("out.dic"), line("日本", "にっぽん") + line("学校", "がっこう") +
+                                         line("合校", "がっこう") + line("電気", "でんき") +
+                                         line("伝記", "でんき") + line("電機", "でんき") +
+                                         line("東京", "とうきょう") + "\x1A");
+  EXPECT_EQ(outcome.error_output,
+            "mojitsunagi-dic: read 15 pairs, kept 7, dropped 8: 3 not all kanji, 2 not 2 to 2 characters, 1 "
+            "reading "
+            "not all hiragana, 2 duplicate compound\n");
+}
+
+TEST(DicImport, LongerCompoundsWithMaxAndTheOutputOnStandardOutput) {
+  Outcome outcome = run_dic(Story{}.file("w.txt", "日本国民\tにほんこくみん\n一二三四五\tいちにさんしご\n"),
+                            {"import", "--max", "4", "w.txt"});
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.standard_output, line("日本国民", "にほんこくみん") + "\x1A");
+}
+
+TEST(DicImport, DebiansLargeSkkDictionaryGivesTensOfThousandsOfCleanEntries) {
+  const std::string skk = "/usr/share/skk/SKK-JISYO.L";
+  if (::access(skk.c_str(), R_OK) != 0) GTEST_SKIP() << "skkdic is not installed";
+  Outcome imported = run_dic(Story{}, {"import", skk, "-o", "skk.dic"});
+  ASSERT_EQ(imported.exit_code, 0);
+  std::ifstream in(imported.directory + "/work/skk.dic", std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  Outcome checked = run_dic(Story{}.file("skk.dic", bytes.str()), {"check", "skk.dic"});
+  EXPECT_EQ(checked.exit_code, 0) << checked.standard_output.substr(0, 2000);
+  std::size_t kept = std::stoul(imported.error_output.substr(imported.error_output.find("kept ") + 5));
+  EXPECT_GT(kept, 50000u);
+}
+
+}  // namespace
