@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "sanitized.h"
 #include "support/scenario.h"
 #include "words/word_list.h"
 
@@ -199,6 +200,36 @@ TEST(DictionaryFile, AFailedWriteLeavesTheFileAsItWasAndTheEntriesPending) {
   EXPECT_EQ(outcome.file("wordlink.dic"),
             default_file.substr(0, 95) + line("学校", "がっこう") + line("校長", "こうちょう") + "\x1A");
   EXPECT_NE(outcome.file("list").find("saved 7\n"), std::string::npos);
+}
+
+TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList) {
+#ifdef MOJITSUNAGI_SANITIZED
+  GTEST_SKIP() << "the sanitizers' allocator does not return null when the address space runs out";
+#else
+  std::string big;
+  for (int i = 0; i < 400000; ++i) big += line("日本", "にっぽん");
+  Outcome outcome = scenario::run(Story{}.file("wordlink.dic", big), [] {
+    start_machine();
+    std::ifstream status("/proc/self/statm");
+    std::size_t pages = 0;
+    status >> pages;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    rlim_t unlimited = limit.rlim_cur;
+    // Room for the file's bytes (7.6 MB) and about half of the list.
+    limit.rlim_cur = pages * 4096 + (std::size_t{20} << 20);
+    setrlimit(RLIMIT_AS, &limit);
+    words::load_dictionary();
+    std::size_t entries = 0;
+    for (const words::WordEntry* entry = words::word_list.next; entry != nullptr; entry = entry->next)
+      ++entries;
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_AS, &limit);
+    std::ofstream("counts") << (entries == words::saved_count) << ' ' << (entries > 0 && entries < 400000);
+  });
+  EXPECT_EQ(outcome.file("counts"), "1 1");
+  EXPECT_EQ(outcome.error_output, "メモリ不足です。熟語の数を減らして下さい。\n");
+#endif
 }
 
 TEST(DictionaryFile, AFileThatCannotBeCreatedEndsTheProgram) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sanitized.h"
 #include "support/scenario.h"
 
 namespace {
@@ -89,14 +90,6 @@ TEST_F(WordList, AMillionEntriesClearWithoutRecursion) {
   clear_list(&head);
   EXPECT_EQ(head.next, nullptr);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define MOJITSUNAGI_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MOJITSUNAGI_SANITIZED 1
-#endif
-#endif
 
 TEST(WordListMemory, AFailedAllocationGivesNullAndLeavesTheListAsItWas) {
 #ifdef MOJITSUNAGI_SANITIZED
