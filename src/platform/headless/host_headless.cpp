@@ -1,0 +1,176 @@
+// The host side for tests: no window; the player is a script.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/encoding.h"
+#include "platform/headless/script.h"
+#include "platform/headless/snapshot_format.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+#include "platform/program.h"
+
+namespace platform {
+namespace {
+
+// The story being played, and how far it has got.
+headless::Script script;
+std::size_t next_action = 0;
+long stalled_reads = 0;
+// Exit code of a scenario whose script could not go on.
+constexpr int script_failure_exit_code = 97;
+
+[[noreturn]] void fail(const std::string& why) {
+  std::fprintf(stderr, "scenario: %s\n", why.c_str());
+  exit_program(script_failure_exit_code);
+}
+
+bool is_typing(const headless::Action& action) {
+  using Kind = headless::Action::Kind;
+  return action.kind == Kind::type || action.kind == Kind::key || action.kind == Kind::compose;
+}
+
+void apply(const headless::Action& action) {
+  using Kind = headless::Action::Kind;
+  Machine& m = machine();
+  switch (action.kind) {
+    case Kind::move:
+      m.mouse.host_x = action.x;
+      m.mouse.host_y = action.y;
+      break;
+    case Kind::press:
+      m.mouse.buttons |= action.buttons;
+      m.mouse.pressed_latch |= action.buttons;
+      break;
+    case Kind::release:
+      m.mouse.buttons &= ~action.buttons;
+      break;
+    case Kind::tap:
+      m.mouse.pressed_latch |= action.buttons;
+      break;
+    case Kind::idle:
+      break;
+    case Kind::type: {
+      if (!m.conversion_on) fail("the script types \"" + action.text + "\" while the game has the input method off");
+      std::string bytes = utf8_to_sjis(action.text);
+      m.preedit.clear();
+      for (char c : bytes) m.keyboard.push_back(static_cast<std::uint8_t>(c));
+      break;
+    }
+    case Kind::key:
+      m.keyboard.push_back(static_cast<std::uint8_t>(action.x));
+      break;
+    case Kind::compose:
+      m.preedit = utf8_to_sjis(action.text);
+      touch_screen();
+      break;
+    case Kind::close_window:
+      m.quit_requested = true;
+      break;
+    case Kind::snapshot:
+      headless::write_snapshot(action.text);
+      break;
+  }
+  ++m.input_changes;
+}
+
+std::string describe(const headless::Action& action) {
+  using Kind = headless::Action::Kind;
+  switch (action.kind) {
+    case Kind::type:
+      return "type \"" + action.text + "\"";
+    case Kind::key:
+      return "press key " + std::to_string(action.x);
+    default:
+      return "compose \"" + action.text + "\"";
+  }
+}
+
+}  // namespace
+
+namespace headless {
+
+void install(const Script& new_script) {
+  script = new_script;
+  next_action = 0;
+  stalled_reads = 0;
+}
+
+void write_snapshot(const std::string& name) {
+  const Machine& m = machine();
+  std::string path = script.output_directory + "/" + name + ".screen";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return;
+  SnapshotHeader header;
+  header.text_column = m.text_column;
+  header.text_row = m.text_row;
+  header.cursor_on = m.cursor_on;
+  header.function_key_line = m.function_key_line;
+  header.conversion_on = m.conversion_on;
+  std::vector<std::uint8_t> frame(m.pixels.size());
+  compose_frame(frame.data(), true);
+  std::fwrite(&header, sizeof header, 1, file);
+  std::fwrite(m.pixels.data(), 1, m.pixels.size(), file);
+  std::fwrite(frame.data(), 1, frame.size(), file);
+  std::fwrite(m.text.data(), sizeof(TextCell), m.text.size(), file);
+  std::fclose(file);
+}
+
+}  // namespace headless
+
+namespace host {
+
+bool open_display() { return script.display; }
+
+void close_display() {}
+
+void poll(Waiting waiting, int /*timeout_ms*/) {
+  if (waiting == Waiting::nothing) return;
+  if (next_action >= script.actions.size()) {
+    fail(waiting == Waiting::mouse ? "the script ran out while the game waits for the mouse"
+                                   : "the script ran out while the game waits for a typed line");
+  }
+  const headless::Action& action = script.actions[next_action];
+  if (waiting == Waiting::mouse && is_typing(action)) {
+    if (++stalled_reads > script.stall_limit) {
+      fail("the game keeps reading the mouse while the script wants to " + describe(action));
+    }
+    return;
+  }
+  stalled_reads = 0;
+  ++next_action;
+  apply(action);
+}
+
+void present() {}
+
+void set_text_input(bool /*on*/) {}
+
+void set_text_input_cell(int /*column*/, int /*row*/) {}
+
+void warp_pointer(int x, int y) {
+  machine().mouse.host_x = x;
+  machine().mouse.host_y = y;
+}
+
+// Time stands still: the cursor is always in its lit phase, so frames are repeatable.
+std::uint32_t ticks_ms() { return 0; }
+
+int mouse_driver_kind() {
+  switch (script.driver) {
+    case headless::MouseDriver::microsoft:
+      return 1;
+    case headless::MouseDriver::nec:
+      return 0;
+    case headless::MouseDriver::none:
+      break;
+  }
+  return -1;
+}
+
+void on_exit(int /*code*/) {
+  if (!script.output_directory.empty()) headless::write_snapshot("exit");
+}
+
+}  // namespace host
+}  // namespace platform

@@ -1,0 +1,131 @@
+// The window's input: mouse, keys, committed text and the input method's composition.
+#include "platform/encoding.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace platform::host {
+namespace {
+
+constexpr std::uint8_t enter_byte = '\r';
+constexpr std::uint8_t backspace_byte = 8;
+
+int button_bit(std::uint8_t button) {
+  if (button == SDL_BUTTON_LEFT) return 1;
+  if (button == SDL_BUTTON_RIGHT) return 2;
+  return 0;
+}
+
+void handle_key(const SDL_KeyboardEvent& key) {
+  Machine& m = machine();
+  SDL_Keycode code = key.keysym.sym;
+  bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && alt)) {
+    if (!key.repeat) sdl::toggle_full_screen();
+    return;
+  }
+  // While the input method composes, Enter and Backspace belong to it.
+  if (!m.preedit.empty()) return;
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) m.keyboard.push_back(enter_byte);
+  if (code == SDLK_BACKSPACE) m.keyboard.push_back(backspace_byte);
+}
+
+void handle(const SDL_Event& event) {
+  Machine& m = machine();
+  switch (event.type) {
+    case SDL_QUIT:
+      m.quit_requested = true;
+      break;
+    case SDL_MOUSEMOTION:
+      m.mouse.host_x = event.motion.x;
+      m.mouse.host_y = event.motion.y;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      m.mouse.host_x = event.button.x;
+      m.mouse.host_y = event.button.y;
+      m.mouse.buttons |= button_bit(event.button.button);
+      m.mouse.pressed_latch |= button_bit(event.button.button);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      m.mouse.buttons &= ~button_bit(event.button.button);
+      break;
+    case SDL_KEYDOWN:
+      handle_key(event.key);
+      break;
+    case SDL_TEXTINPUT: {
+      std::string bytes = utf8_to_sjis(event.text.text);
+      for (char c : bytes) m.keyboard.push_back(static_cast<std::uint8_t>(c));
+      m.preedit.clear();
+      touch_screen();
+      break;
+    }
+    case SDL_TEXTEDITING:
+      m.preedit = utf8_to_sjis(event.edit.text);
+      touch_screen();
+      break;
+    case SDL_TEXTEDITING_EXT:
+      m.preedit = utf8_to_sjis(event.editExt.text ? event.editExt.text : "");
+      SDL_free(event.editExt.text);
+      touch_screen();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) sdl::window_state().has_focus = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdl::window_state().has_focus = false;
+      touch_screen();
+      break;
+    default:
+      return;
+  }
+  ++m.input_changes;
+}
+
+}  // namespace
+
+void poll(Waiting /*waiting*/, int timeout_ms) {
+  SDL_Event event;
+  bool any = false;
+  while (SDL_PollEvent(&event)) {
+    handle(event);
+    any = true;
+  }
+  if (!any && timeout_ms > 0 && SDL_WaitEventTimeout(&event, timeout_ms)) {
+    handle(event);
+    while (SDL_PollEvent(&event)) handle(event);
+  }
+}
+
+void set_text_input(bool on) {
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+void set_text_input_cell(int column, int row) {
+  sdl::WindowState& s = sdl::window_state();
+  if (!s.renderer) return;
+  int x = 0;
+  int y = 0;
+  int right = 0;
+  int bottom = 0;
+  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>((column - 1) * 8), static_cast<float>((row - 1) * 16), &x,
+                            &y);
+  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(column * 8), static_cast<float>(row * 16), &right, &bottom);
+  SDL_Rect rect{x, y, right - x, bottom - y};
+  SDL_SetTextInputRect(&rect);
+}
+
+void warp_pointer(int x, int y) {
+  sdl::WindowState& s = sdl::window_state();
+  if (!s.window || !s.has_focus) return;
+  int wx = 0;
+  int wy = 0;
+  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+  SDL_WarpMouseInWindow(s.window, wx, wy);
+}
+
+// The window's mouse answers as a Microsoft-style driver.
+int mouse_driver_kind() { return 1; }
+
+}  // namespace platform::host

@@ -1,0 +1,25 @@
+#pragma once
+// What the SDL backend keeps of the window between calls.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::sdl {
+
+struct WindowState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  std::vector<std::uint8_t> frame;    // palette numbers, 640 x 400
+  std::vector<std::uint32_t> pixels;  // the same frame in ARGB8888
+  bool has_focus = false;
+};
+
+// The one window of the run.
+WindowState& window_state();
+
+// Switches between a window and the desktop's full screen (F11, Alt+Enter).
+void toggle_full_screen();
+
+}  // namespace platform::sdl

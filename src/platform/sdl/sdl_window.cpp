@@ -1,0 +1,98 @@
+// The window that shows the emulated screen, scaled by whole numbers and letterboxed.
+#include <algorithm>
+
+#include "platform/host.h"
+#include "platform/host_service.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_state.h"
+
+namespace platform {
+namespace sdl {
+
+WindowState& window_state() {
+  static WindowState state;
+  return state;
+}
+
+void toggle_full_screen() {
+  WindowState& s = window_state();
+  bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  touch_screen();
+}
+
+namespace {
+
+// The largest whole-number scale at which the 640x400 screen fits the desktop's usable area.
+int window_scale() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 2;
+  return std::max(1, std::min(usable.w / screen_width, usable.h / screen_height));
+}
+
+}  // namespace
+}  // namespace sdl
+
+namespace host {
+
+bool open_display() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  sdl::WindowState& s = sdl::window_state();
+  int scale = sdl::window_scale();
+  s.window = SDL_CreateWindow("モジツナギ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
+                              screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!s.window) return false;
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) return false;
+  // Logical size with integer scaling: SDL letterboxes and maps mouse events to screen pixels.
+  SDL_RenderSetLogicalSize(s.renderer, screen_width, screen_height);
+  SDL_RenderSetIntegerScale(s.renderer, SDL_TRUE);
+  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screen_width,
+                                screen_height);
+  if (!s.texture) return false;
+  s.frame.assign(static_cast<std::size_t>(screen_width * screen_height), 0);
+  s.pixels.assign(s.frame.size(), 0);
+  // The game draws its own pointer.
+  SDL_ShowCursor(SDL_DISABLE);
+  return true;
+}
+
+void close_display() {
+  sdl::WindowState& s = sdl::window_state();
+  if (s.texture) SDL_DestroyTexture(s.texture);
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  s = sdl::WindowState{};
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void present() {
+  sdl::WindowState& s = sdl::window_state();
+  if (!s.renderer) return;
+  compose_frame(s.frame.data(), cursor_phase_on());
+  std::uint32_t lut[16];
+  for (int n = 0; n < 16; ++n) {
+    Rgb c = palette_colour(n);
+    lut[n] = 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+  }
+  for (std::size_t i = 0; i < s.frame.size(); ++i) s.pixels[i] = lut[s.frame[i] & 15];
+  SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), screen_width * 4);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+  SDL_RenderPresent(s.renderer);
+}
+
+std::uint32_t ticks_ms() { return SDL_GetTicks(); }
+
+void on_exit(int /*code*/) {
+  if (sdl::window_state().window) close_display();
+  SDL_Quit();
+}
+
+}  // namespace host
+}  // namespace platform

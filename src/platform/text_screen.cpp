@@ -1,0 +1,143 @@
+#include "platform/text_screen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/display.h"
+#include "platform/encoding.h"
+#include "platform/machine.h"
+
+namespace platform {
+namespace {
+
+TextCell& cell_at(int column, int row) {
+  return machine().text[static_cast<std::size_t>((row - 1) * text_columns + (column - 1))];
+}
+
+// Writing over one half of a double-byte character blanks its other half, as the text VRAM
+// would show a broken character otherwise.
+void break_pair_at(int column, int row) {
+  TextCell& cell = cell_at(column, row);
+  if (cell.half == 1 && column < text_columns) cell_at(column + 1, row) = TextCell{};
+  if (cell.half == 2 && column > 1) cell_at(column - 1, row) = TextCell{};
+}
+
+void scroll_up() {
+  Machine& m = machine();
+  int rows = usable_text_rows();
+  std::copy(m.text.begin() + text_columns, m.text.begin() + rows * text_columns, m.text.begin());
+  std::fill(m.text.begin() + (rows - 1) * text_columns, m.text.begin() + rows * text_columns, TextCell{});
+  touch_screen();
+}
+
+}  // namespace
+
+int usable_text_rows() { return machine().function_key_line ? text_rows - 1 : text_rows; }
+
+void text_line_feed() {
+  Machine& m = machine();
+  m.text_column = 1;
+  if (m.text_row >= usable_text_rows()) {
+    scroll_up();
+    m.text_row = usable_text_rows();
+  } else {
+    ++m.text_row;
+  }
+}
+
+void put_text_char(std::uint8_t byte, std::uint8_t trail, int palette_colour) {
+  Machine& m = machine();
+  bool wide = trail != 0;
+  if (m.text_column > text_columns || (wide && m.text_column == text_columns)) text_line_feed();
+  int column = m.text_column;
+  int row = m.text_row;
+  break_pair_at(column, row);
+  if (wide) break_pair_at(column + 1, row);
+  auto colour = static_cast<std::uint8_t>(palette_colour);
+  if (wide) {
+    cell_at(column, row) = TextCell{byte, trail, colour, 1};
+    cell_at(column + 1, row) = TextCell{' ', 0, colour, 2};
+    m.text_column += 2;
+  } else {
+    cell_at(column, row) = TextCell{byte, 0, colour, 0};
+    m.text_column += 1;
+  }
+  touch_screen();
+}
+
+void erase_text_row(int row) {
+  Machine& m = machine();
+  std::fill(m.text.begin() + (row - 1) * text_columns, m.text.begin() + row * text_columns, TextCell{});
+  touch_screen();
+}
+
+void erase_text_cell(int column, int row) {
+  break_pair_at(column, row);
+  cell_at(column, row) = TextCell{};
+  touch_screen();
+}
+
+void open_console() {
+  Machine& m = machine();
+  m.saved_function_key_line = m.function_key_line;
+  m.saved_cursor_on = m.cursor_on;
+}
+
+void close_console() {
+  Machine& m = machine();
+  m.function_key_line = m.saved_function_key_line;
+  m.cursor_on = m.saved_cursor_on;
+  m.console_colour = 7;
+  m.text_colour = 7;
+  touch_screen();
+}
+
+void set_function_key_line(int on) {
+  // The console's own sequences: ESC "[>1h" hides the key labels, ESC "[>1l" brings them back.
+  machine().function_key_line = on != 0;
+  if (machine().text_row > usable_text_rows()) machine().text_row = usable_text_rows();
+  touch_screen();
+}
+
+void clear_screen(int flags) {
+  Machine& m = machine();
+  if (flags & 1) {
+    m.text.fill(TextCell{});
+    m.text_column = 1;
+    m.text_row = 1;
+  }
+  if (flags & 2) m.pixels.fill(0);
+  touch_screen();
+}
+
+void set_text_cursor(int on) {
+  machine().cursor_on = on != 0;
+  touch_screen();
+}
+
+void set_text_position(int column, int row) {
+  Machine& m = machine();
+  m.text_column = std::clamp(column, 1, text_columns);
+  m.text_row = std::clamp(row, 1, usable_text_rows());
+  touch_screen();
+}
+
+void set_text_colour(int colour) { machine().text_colour = colour; }
+
+void set_console_colour(int colour) { machine().console_colour = colour; }
+
+void write_text(const char* text) {
+  int colour = text_colour_to_palette(machine().text_colour);
+  for (std::size_t i = 0; text[i] != 0;) {
+    auto b = static_cast<std::uint8_t>(text[i]);
+    if (is_sjis_lead(b) && text[i + 1] != 0) {
+      put_text_char(b, static_cast<std::uint8_t>(text[i + 1]), colour);
+      i += 2;
+    } else {
+      put_text_char(b, 0, colour);
+      i += 1;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "support/golden.h"
+
+namespace golden {
+
+bool update_mode = false;
+
+}  // namespace golden
