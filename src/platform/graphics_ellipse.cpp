@@ -7,8 +7,9 @@
 
 namespace platform {
 
-void draw_ellipse(int x, int y, int rx, int ry, int colour, int /*arc_flags*/, int /*unused1*/, int /*unused2*/,
-                  int /*unused3*/, int /*unused4*/, int fill, int /*unused5*/, int /*unused6*/) {
+void draw_ellipse(int x, int y, int rx, int ry, int colour, int /*arc_flags*/, int /*unused1*/,
+                  int /*unused2*/, int /*unused3*/, int /*unused4*/, int fill, int /*unused5*/,
+                  int /*unused6*/) {
   const int cx = graphics::machine_word(x);
   const int cy = graphics::machine_word(y);
   rx = graphics::machine_word(rx);

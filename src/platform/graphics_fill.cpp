@@ -56,7 +56,8 @@ bool flood(int x, int y, int border, Paint paint) {
 void paint_region(int x, int y, int fill, int border) {
   const std::uint8_t colour = graphics::plane_colour(fill);
   auto& pixels = machine().pixels;
-  if (flood(x, y, border, [&](int px, int py) { pixels[graphics::pixel_index(px, py)] = colour; })) touch_screen();
+  auto paint = [&](int px, int py) { pixels[graphics::pixel_index(px, py)] = colour; };
+  if (flood(x, y, border, paint)) touch_screen();
 }
 
 void paint_tiled(int x, int y, int length, const unsigned char* tile, int border) {
@@ -65,10 +66,7 @@ void paint_tiled(int x, int y, int length, const unsigned char* tile, int border
   if (tile == nullptr || rows <= 0) return;
   auto& pixels = machine().pixels;
   auto paint = [&](int px, int py) {
-    const unsigned char* row = tile + (py % rows) * 4;
-    const int bit = 7 - px % 8;
-    int colour = 0;
-    for (int plane = 0; plane < 4; ++plane) colour |= ((row[plane] >> bit) & 1) << plane;
+    const int colour = graphics::planar_colour(tile + (py % rows) * 4, 1, px % 8);
     pixels[graphics::pixel_index(px, py)] = static_cast<std::uint8_t>(colour);
   };
   if (flood(x, y, border, paint)) touch_screen();

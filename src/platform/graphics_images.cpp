@@ -11,27 +11,25 @@ namespace {
 constexpr int header_bytes = 4;
 constexpr int planes = 4;
 
-int plane_row_bytes(int width) { return (width + 7) / 8; }
+int plane_row_bytes(int width) {
+  return (width + 7) / 8;
+}
 
-int read_word(const unsigned char* bytes) { return bytes[0] | bytes[1] << 8; }
+int read_word(const unsigned char* bytes) {
+  return bytes[0] | bytes[1] << 8;
+}
 
 void write_word(unsigned char* bytes, int value) {
   bytes[0] = static_cast<unsigned char>(value & 0xFF);
   bytes[1] = static_cast<unsigned char>(value >> 8 & 0xFF);
 }
 
-// Colour of column x of an image row: the sum of its plane bits.
-int image_colour(const unsigned char* row, int row_bytes, int x) {
-  const int bit = 7 - x % 8;
-  int colour = 0;
-  for (int plane = 0; plane < planes; ++plane) colour |= ((row[plane * row_bytes + x / 8] >> bit) & 1) << plane;
-  return colour;
-}
-
 }  // namespace
 
 void get_image(int x1, int y1, int x2, int y2, unsigned char* buffer) {
-  if (buffer == nullptr || x1 < 0 || y1 < 0 || x1 > x2 || y1 > y2 || x2 >= screen_width || y2 >= screen_height) return;
+  const bool on_screen =
+      x1 >= 0 && y1 >= 0 && x1 <= x2 && y1 <= y2 && x2 < screen_width && y2 < screen_height;
+  if (buffer == nullptr || !on_screen) return;
   const int width = x2 - x1 + 1;
   const int height = y2 - y1 + 1;
   const int row_bytes = plane_row_bytes(width);
@@ -57,14 +55,16 @@ void put_image(int x, int y, const unsigned char* image, int action) {
   if (image == nullptr || (action != 0 && action != 1 && action != 3)) return;
   const int width = read_word(image);
   const int height = read_word(image + 2);
-  if (width == 0 || height == 0 || x < 0 || y < 0 || x > screen_width - width || y > screen_height - height) return;
+  const bool on_screen =
+      width > 0 && height > 0 && x >= 0 && y >= 0 && x <= screen_width - width && y <= screen_height - height;
+  if (!on_screen) return;
   const int row_bytes = plane_row_bytes(width);
   auto& pixels = machine().pixels;
   for (int row = 0; row < height; ++row) {
     const unsigned char* data = image + header_bytes + row * planes * row_bytes;
     for (int column = 0; column < width; ++column) {
       std::uint8_t& pixel = pixels[graphics::pixel_index(x + column, y + row)];
-      const int colour = image_colour(data, row_bytes, column);
+      const int colour = graphics::planar_colour(data + column / 8, row_bytes, column % 8);
       if (action == 3) pixel = static_cast<std::uint8_t>(colour);
       if (action == 1) pixel = static_cast<std::uint8_t>(pixel & colour);
       if (action == 0) pixel = static_cast<std::uint8_t>(pixel | colour);

@@ -23,7 +23,9 @@ bool draw_line(int x1, int y1, int x2, int y2, int colour) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
-  auto put = [&](int major, int minor) { return steep ? graphics::plot(minor, major, colour) : graphics::plot(major, minor, colour); };
+  auto put = [&](int major, int minor) {
+    return steep ? graphics::plot(minor, major, colour) : graphics::plot(major, minor, colour);
+  };
   const int major_length = x2 - x1;
   const int minor_length = std::abs(y2 - y1);
   const int minor_step = y2 >= y1 ? 1 : -1;

@@ -1,6 +1,6 @@
 #pragma once
-// Pixel writes shared by the graphics primitives. Every write goes through here, so drawing that
-// runs off the screen is simply not drawn.
+// Pixel access shared by the graphics primitives. Every drawn pixel goes through plot or
+// fill_span, so drawing that runs off the screen is simply not drawn.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,17 +9,25 @@
 
 namespace platform::graphics {
 
-inline bool on_screen(int x, int y) { return x >= 0 && x < screen_width && y >= 0 && y < screen_height; }
+inline bool on_screen(int x, int y) {
+  return x >= 0 && x < screen_width && y >= 0 && y < screen_height;
+}
 
 // Index of an on-screen pixel in machine().pixels.
-inline std::size_t pixel_index(int x, int y) { return static_cast<std::size_t>(y) * screen_width + x; }
+inline std::size_t pixel_index(int x, int y) {
+  return static_cast<std::size_t>(y) * screen_width + x;
+}
 
 // The four planes hold four bits: a colour number keeps only those.
-inline std::uint8_t plane_colour(int colour) { return static_cast<std::uint8_t>(colour & 15); }
+inline std::uint8_t plane_colour(int colour) {
+  return static_cast<std::uint8_t>(colour & 15);
+}
 
 // The LIO parameter block holds 16-bit words, so a coordinate or radius beyond that range wraps
 // as it would there; this also bounds the work of one drawing call.
-inline int machine_word(int value) { return static_cast<std::int16_t>(value); }
+inline int machine_word(int value) {
+  return static_cast<std::int16_t>(value);
+}
 
 // Sets one pixel when it lies on the screen; true when it did.
 inline bool plot(int x, int y, int colour) {
@@ -37,6 +45,14 @@ inline bool fill_span(int y, int x1, int x2, int colour) {
   auto row = machine().pixels.begin() + static_cast<std::ptrdiff_t>(pixel_index(x1, y));
   std::fill(row, row + (x2 - x1 + 1), plane_colour(colour));
   return true;
+}
+
+// Colour number of one pixel held as four plane bits, as images and tiles store them: the byte of
+// plane p (colour bit p) at bytes[p * stride], the pixel at column 0-7 of it, high bit leftmost.
+inline int planar_colour(const unsigned char* bytes, int stride, int column) {
+  int colour = 0;
+  for (int plane = 0; plane < 4; ++plane) colour |= ((bytes[plane * stride] >> (7 - column)) & 1) << plane;
+  return colour;
 }
 
 }  // namespace platform::graphics

@@ -7,10 +7,7 @@
 
 namespace {
 
-using graphics_test::Grid;
-using graphics_test::GraphicsTest;
-using graphics_test::pixel;
-using graphics_test::read_grid;
+using namespace graphics_test;
 
 void ellipse(int x, int y, int rx, int ry, int colour, int fill) {
   platform::draw_ellipse(x, y, rx, ry, colour, 32, 0, 0, 0, 0, fill, 0, 0);
@@ -31,18 +28,55 @@ TEST_P(Ellipses, DrawExactlyTheseCells) {
   EXPECT_EQ(read_grid(100, 100, width, height), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Small, Ellipses,
-    ::testing::Values(EllipseCase{4, 3, {"...........", "...22222...", "..2777772..", ".277777772.", ".277777772.",
-                                         ".277777772.", "..2777772..", "...22222...", "..........."}},
-                      EllipseCase{2, 5, {".......", "...2...", "..272..", ".27772.", ".27772.", ".27772.", ".27772.",
-                                         ".27772.", ".27772.", ".27772.", "..272..", "...2...", "......."}},
-                      EllipseCase{1, 1, {".....", "..2..", ".272.", "..2..", "....."}},
-                      EllipseCase{0, 0, {"...", ".2.", "..."}},
-                      EllipseCase{3, 0, {".........", ".2222222.", "........."}},
-                      EllipseCase{0, 2, {"...", ".2.", ".2.", ".2.", ".2.", ".2.", "..."}},
-                      EllipseCase{-1, 2, {"...", "...", "...", "...", "..."}},
-                      EllipseCase{2, -1, {".....", ".....", "....."}}));
+// Radii 4 and 3, checked by hand against F at the midpoints the walk tests.
+const Grid ellipse_4_by_3 = picture(R"(
+    ...........
+    ...22222...
+    ..2777772..
+    .277777772.
+    .277777772.
+    .277777772.
+    ..2777772..
+    ...22222...
+    ...........)");
+
+// Radii 2 and 5: pointed ends, one outline pixel on the top and bottom rows.
+const Grid ellipse_2_by_5 = picture(R"(
+    .......
+    ...2...
+    ..272..
+    .27772.
+    .27772.
+    .27772.
+    .27772.
+    .27772.
+    .27772.
+    .27772.
+    ..272..
+    ...2...
+    .......)");
+
+// Radius 1: the outline leaves only the centre to fill.
+const Grid ellipse_1_by_1 = picture(R"(
+    .....
+    ..2..
+    .272.
+    ..2..
+    .....)");
+
+INSTANTIATE_TEST_SUITE_P(Small, Ellipses,
+                         ::testing::Values(EllipseCase{4, 3, ellipse_4_by_3},
+                                           EllipseCase{2, 5, ellipse_2_by_5},
+                                           EllipseCase{1, 1, ellipse_1_by_1}));
+
+// A zero radius leaves a line of outline; a negative one draws nothing.
+INSTANTIATE_TEST_SUITE_P(Degenerate, Ellipses,
+                         ::testing::Values(EllipseCase{0, 0, {"...", ".2.", "..."}},
+                                           EllipseCase{3, 0, {".........", ".2222222.", "........."}},
+                                           EllipseCase{
+                                               0, 2, {"...", ".2.", ".2.", ".2.", ".2.", ".2.", "..."}},
+                                           EllipseCase{-1, 2, {"...", "...", "...", "...", "..."}},
+                                           EllipseCase{2, -1, {".....", ".....", "....."}}));
 
 // The play screen's speech balloon.
 class Balloon : public GraphicsTest {
@@ -84,7 +118,9 @@ TEST_F(Balloon, OutlineClosesTheFill) {
     const bool outline_only = runs == std::vector<int>{0, 2, 0};
     const bool filled = runs == std::vector<int>{0, 2, 7, 2, 0};
     ASSERT_TRUE(outline_only || filled) << "row " << y;
-    if (y > 52 && y < 188) ASSERT_TRUE(filled) << "row " << y;
+    if (y > 52 && y < 188) {
+      ASSERT_TRUE(filled) << "row " << y;
+    }
   }
   for (int y = 1; y < 399; ++y) {
     for (int x = 1; x < 639; ++x) {
@@ -103,15 +139,21 @@ TEST_F(Balloon, OutlineLiesOnTheCurve) {
   const double a2 = 105.0 * 105.0;
   const double b2 = 70.0 * 70.0;
   for (int y = 40; y <= 200; ++y) {
-    for (int x = 400; x <= 640; ++x) {
+    for (int x = 400; x < 640; ++x) {
       const double dx = x - 520;
       const double dy = y - 120;
       const double f = b2 * dx * dx + a2 * dy * dy - a2 * b2;
       const double gradient = std::hypot(2 * b2 * dx, 2 * a2 * dy);
       const double distance = gradient == 0 ? -70 : f / gradient;
-      if (pixel(x, y) == 2) EXPECT_LE(std::abs(distance), 1.0) << x << "," << y;
-      if (distance < -1.0) EXPECT_EQ(pixel(x, y), 7) << x << "," << y;
-      if (distance > 1.0) EXPECT_EQ(pixel(x, y), 0) << x << "," << y;
+      if (pixel(x, y) == 2) {
+        EXPECT_LE(std::abs(distance), 1.0) << x << "," << y;
+      }
+      if (distance < -1.0) {
+        EXPECT_EQ(pixel(x, y), 7) << x << "," << y;
+      }
+      if (distance > 1.0) {
+        EXPECT_EQ(pixel(x, y), 0) << x << "," << y;
+      }
     }
   }
 }

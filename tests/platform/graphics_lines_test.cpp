@@ -3,18 +3,13 @@
 #include <random>
 #include <vector>
 
+#include "graphics_grid.h"
 #include "platform/display.h"
 #include "platform/machine.h"
-#include "graphics_grid.h"
 
 namespace {
 
-using graphics_test::Grid;
-using graphics_test::GraphicsTest;
-using graphics_test::pixel;
-using graphics_test::read_grid;
-
-void line(int x1, int y1, int x2, int y2, int colour) { platform::draw_box(x1, y1, x2, y2, colour, 0, 0, 0, 0, 0); }
+using namespace graphics_test;
 
 int lit_pixels() {
   const auto& pixels = platform::machine().pixels;
@@ -23,7 +18,8 @@ int lit_pixels() {
 
 int lit_pixels(const Grid& grid) {
   int count = 0;
-  for (const auto& row : grid) count += static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '.'; }));
+  for (const auto& row : grid)
+    count += static_cast<int>(std::count_if(row.begin(), row.end(), [](char c) { return c != '.'; }));
   return count;
 }
 
@@ -43,31 +39,79 @@ TEST_P(LineShapes, DrawsExactlyTheseCells) {
   EXPECT_EQ(lit_pixels(), lit_pixels(c.expected)) << "pixels outside the line's box";
 }
 
-const Grid shallow_down{"44....", "..44..", "....44"};
-const Grid shallow_up{"....44", "..44..", "44...."};
-const Grid steep_down{"4..", "4..", ".4.", ".4.", "..4", "..4"};
-const Grid steep_up{"..4", "..4", ".4.", ".4.", "4..", "4.."};
+// One line of 5 by 2 in each octant: drawn either way round, it covers the same cells.
+const Grid shallow_down = picture(R"(
+    44....
+    ..44..
+    ....44)");
+const Grid shallow_up = picture(R"(
+    ....44
+    ..44..
+    44....)");
+const Grid steep_down = picture(R"(
+    4..
+    4..
+    .4.
+    .4.
+    ..4
+    ..4)");
+const Grid steep_up = picture(R"(
+    ..4
+    ..4
+    .4.
+    .4.
+    4..
+    4..)");
 
-INSTANTIATE_TEST_SUITE_P(
-    AllOctants, LineShapes,
-    ::testing::Values(LineCase{0, 0, 5, 2, shallow_down}, LineCase{5, 2, 0, 0, shallow_down},
-                      LineCase{0, 2, 5, 0, shallow_up}, LineCase{5, 0, 0, 2, shallow_up},
-                      LineCase{0, 0, 2, 5, steep_down}, LineCase{2, 5, 0, 0, steep_down},
-                      LineCase{0, 5, 2, 0, steep_up}, LineCase{2, 0, 0, 5, steep_up}));
+INSTANTIATE_TEST_SUITE_P(AllOctants, LineShapes,
+                         ::testing::Values(LineCase{0, 0, 5, 2, shallow_down},
+                                           LineCase{5, 2, 0, 0, shallow_down},
+                                           LineCase{0, 2, 5, 0, shallow_up}, LineCase{5, 0, 0, 2, shallow_up},
+                                           LineCase{0, 0, 2, 5, steep_down}, LineCase{2, 5, 0, 0, steep_down},
+                                           LineCase{0, 5, 2, 0, steep_up}, LineCase{2, 0, 0, 5, steep_up}));
 
-// A midpoint tie rounds towards the line's centre, so these come out point-symmetric.
+// A midpoint tie rounds towards the line's centre, so these come out point-symmetric; a tie on
+// the centre pixel itself steps away from the end with the smaller x.
+const Grid tie_down = picture(R"(
+    4....
+    .444.
+    ....4)");
+const Grid tie_up = picture(R"(
+    ....4
+    .444.
+    4....)");
+const Grid tie_steep = picture(R"(
+    4..
+    .4.
+    .4.
+    .4.
+    ..4)");
+const Grid tie_on_centre = picture(R"(
+    4..
+    .44)");
+
 INSTANTIATE_TEST_SUITE_P(Ties, LineShapes,
-                         ::testing::Values(LineCase{0, 0, 4, 2, {"4....", ".444.", "....4"}},
-                                           LineCase{4, 0, 0, 2, {"....4", ".444.", "4...."}},
-                                           LineCase{0, 0, 2, 4, {"4..", ".4.", ".4.", ".4.", "..4"}},
-                                           LineCase{0, 0, 2, 1, {"4..", ".44"}},
-                                           LineCase{2, 1, 0, 0, {"4..", ".44"}}));
+                         ::testing::Values(LineCase{0, 0, 4, 2, tie_down}, LineCase{4, 0, 0, 2, tie_up},
+                                           LineCase{0, 0, 2, 4, tie_steep},
+                                           LineCase{0, 0, 2, 1, tie_on_centre},
+                                           LineCase{2, 1, 0, 0, tie_on_centre}));
+
+const Grid diagonal_down = picture(R"(
+    4...
+    .4..
+    ..4.
+    ...4)");
+const Grid diagonal_up = picture(R"(
+    ...4
+    ..4.
+    .4..
+    4...)");
 
 INSTANTIATE_TEST_SUITE_P(Straight, LineShapes,
                          ::testing::Values(LineCase{0, 0, 0, 0, {"4"}}, LineCase{3, 0, 0, 0, {"4444"}},
                                            LineCase{0, 0, 0, 3, {"4", "4", "4", "4"}},
-                                           LineCase{0, 0, 3, 3, {"4...", ".4..", "..4.", "...4"}},
-                                           LineCase{3, 0, 0, 3, {"...4", "..4.", ".4..", "4..."}}));
+                                           LineCase{0, 0, 3, 3, diagonal_down},
+                                           LineCase{3, 0, 0, 3, diagonal_up}));
 
 struct Line {
   int x1, y1, x2, y2;
@@ -100,8 +144,8 @@ TEST_F(GraphicsTest, LinesAreBresenhamLinesSymmetricAboutTheirCentre) {
   for (const Line& l : random_lines(300, 0, 639, 0, 399)) {
     platform::machine().pixels.fill(0);
     line(l.x1, l.y1, l.x2, l.y2, 5);
-    const std::string where =
-        "(" + std::to_string(l.x1) + "," + std::to_string(l.y1) + ")-(" + std::to_string(l.x2) + "," + std::to_string(l.y2) + ")";
+    const std::string where = "(" + std::to_string(l.x1) + "," + std::to_string(l.y1) + ")-(" +
+                              std::to_string(l.x2) + "," + std::to_string(l.y2) + ")";
     const int dx = l.x2 - l.x1;
     const int dy = l.y2 - l.y1;
     const bool steep = std::abs(dy) > std::abs(dx);
@@ -125,7 +169,8 @@ TEST_F(GraphicsTest, LinesAreBresenhamLinesSymmetricAboutTheirCentre) {
           offset = m;
           const bool on_centre = 2 * i == major;
           if (!(centre_tie && on_centre)) {
-            EXPECT_EQ(pixel(l.x1 + l.x2 - x, l.y1 + l.y2 - y), 5) << where << " mirror of (" << x << "," << y << ")";
+            EXPECT_EQ(pixel(l.x1 + l.x2 - x, l.y1 + l.y2 - y), 5)
+                << where << " mirror of (" << x << "," << y << ")";
           }
         }
       }
@@ -164,7 +209,13 @@ TEST_F(GraphicsTest, EachDrawingMarksTheScreenChangedOnce) {
 
 TEST_F(GraphicsTest, FilledBoxIsOutlinedInColourAndFilledWithFill) {
   platform::draw_box(1, 1, 6, 4, 2, 2, 1, 7, 0, 0);
-  const Grid expected{"........", ".222222.", ".277772.", ".277772.", ".222222.", "........"};
+  const Grid expected = picture(R"(
+      ........
+      .222222.
+      .277772.
+      .277772.
+      .222222.
+      ........)");
   EXPECT_EQ(read_grid(0, 0, 8, 6), expected);
   EXPECT_EQ(lit_pixels(), 24);
 
@@ -177,12 +228,22 @@ TEST_F(GraphicsTest, BoxesTooThinForAnInsideAreAllOutline) {
   platform::draw_box(2, 1, 2, 3, 6, 2, 1, 7, 0, 0);
   platform::draw_box(4, 1, 5, 3, 6, 2, 1, 7, 0, 0);
   platform::draw_box(7, 2, 9, 2, 6, 2, 1, 7, 0, 0);
-  EXPECT_EQ(read_grid(0, 0, 11, 5), (Grid{"...........", "..6.66.....", "..6.66.666.", "..6.66.....", "..........."}));
+  EXPECT_EQ(read_grid(0, 0, 11, 5), picture(R"(
+      ...........
+      ..6.66.....
+      ..6.66.666.
+      ..6.66.....
+      ...........)"));
 }
 
 TEST_F(GraphicsTest, BoxesAreClippedToTheScreen) {
   platform::draw_box(636, 396, 700, 450, 2, 2, 1, 7, 0, 0);
-  EXPECT_EQ(read_grid(635, 395, 5, 5), (Grid{".....", ".2222", ".2777", ".2777", ".2777"}));
+  EXPECT_EQ(read_grid(635, 395, 5, 5), picture(R"(
+      .....
+      .2222
+      .2777
+      .2777
+      .2777)"));
   EXPECT_EQ(lit_pixels(), 16);
 
   platform::machine().pixels.fill(0);
