@@ -105,6 +105,10 @@ Story& Story::driver(platform::headless::MouseDriver kind) {
   script.driver = kind;
   return *this;
 }
+Story& Story::expect_script_failure() {
+  script_may_fail = true;
+  return *this;
+}
 Story& Story::no_display() {
   script.display = false;
   return *this;
@@ -182,7 +186,7 @@ Outcome run(const Story& story, const std::function<void()>& body, int timeout_s
     return outcome;
   }
   outcome.exit_code = WEXITSTATUS(status);
-  if (outcome.exit_code == 97) ADD_FAILURE() << outcome.error_output;
+  if (outcome.exit_code == 97 && !story.script_may_fail) ADD_FAILURE() << outcome.error_output;
   read_screen(outcome.directory + "/exit.screen", outcome.screen);
   if (DIR* dir = ::opendir(outcome.directory.c_str())) {
     while (dirent* entry = ::readdir(dir)) {

@@ -54,6 +54,9 @@ struct Outcome {
 struct Story {
   platform::headless::Script script;
   std::map<std::string, std::string> files;  // files laid into the working directory first
+  bool script_may_fail = false;  // the test itself checks that the script could not go on
+
+  Story& expect_script_failure();
 
   Story& driver(platform::headless::MouseDriver kind);
   Story& no_display();
