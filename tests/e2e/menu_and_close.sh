@@ -14,7 +14,7 @@ start_x
 start_game
 screenshot start
 [[ $(pixel start 2 60) == "136,0,0" ]] || fail "no brick background: $(pixel start 2 60)"
-[[ $(pixel start 240 90) == "204,204,204" ]] || fail "no dictionary dialog: $(pixel start 240 90)"
+[[ $(pixel start 130 200) == "204,204,204" ]] || fail "no dictionary dialog: $(pixel start 130 200)"
 
 # Close while the dictionary choice waits: nothing was loaded, nothing is written.
 close_game
