@@ -1,0 +1,90 @@
+# Shared by the end-to-end tests: a private Xvfb, the real binary in it, and xdotool as the player.
+# Screen coordinates in the tests are the game's own (640x400); the window shows them at 2x.
+set -euo pipefail
+
+binary=$1
+work=$(mktemp -d)
+display_number=$((90 + RANDOM % 400))
+export DISPLAY=:$display_number
+scale=2
+game_pid=
+xvfb_pid=
+
+cleanup() {
+  [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null || true
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f "$work/stderr" ]] && sed 's/^/  game stderr: /' "$work/stderr" >&2
+  exit 1
+}
+
+start_x() {
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  fail "Xvfb did not start"
+}
+
+# Starts the game in the work directory with the given options.
+start_game() {
+  (cd "$work" && exec "$binary" "$@" >"$work/stdout" 2>"$work/stderr") &
+  game_pid=$!
+  window=$(timeout 20 xdotool search --sync --name 'モジツナギ' | head -n 1) || fail "no window appeared"
+}
+
+# Saves the window's picture as $work/$1.png.
+screenshot() {
+  sleep 0.3
+  import -window "$window" "$work/$1.png"
+}
+
+# Colour of the game's screen pixel (x, y) in a screenshot, as "r,g,b".
+pixel() {
+  convert "$work/$1.png" -format "%[fx:int(255*p{$(($2 * scale)),$(($3 * scale))}.r)],%[fx:int(255*p{$(($2 * scale)),$(($3 * scale))}.g)],%[fx:int(255*p{$(($2 * scale)),$(($3 * scale))}.b)]" info:
+}
+
+# Moves the real pointer to the game's screen position (x, y).
+point() {
+  xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale))
+  sleep 0.15
+}
+
+click() {
+  point "$1" "$2"
+  xdotool click 1
+  sleep 0.3
+}
+
+# Types a line through the window's text input, then Return.
+type_line() {
+  [[ -n "$1" ]] && xdotool type --delay 60 "$1"
+  sleep 0.2
+  xdotool key Return
+  sleep 0.4
+}
+
+# The desktop's quit request (SDL turns SIGTERM into it), then the exit code.
+close_game() {
+  kill -TERM "$game_pid"
+  wait_exit
+}
+
+wait_exit() {
+  local code=0
+  for _ in $(seq 200); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+  wait "$game_pid" || code=$?
+  game_pid=
+  exit_code=$code
+}
