@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/sjis_literal.h"
 #include "sanitized.h"
 #include "support/scenario.h"
 #include "words/word_list.h"
@@ -230,6 +232,39 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
   EXPECT_EQ(outcome.file("counts"), "1 1");
   EXPECT_EQ(outcome.error_output, "メモリ不足です。熟語の数を減らして下さい。\n");
 #endif
+}
+
+TEST(DictionaryFile, ASaveKilledAtAnyMomentLeavesEveryEntryTheFileHeld) {
+  Outcome outcome = scenario::run(Story{}, [] {
+    start_machine();
+    std::string held;
+    for (int i = 0; i < 1000; ++i) held += line("日本", "にっぽん");
+    held += "\x1A";
+    std::ofstream report("report");
+    for (int delay_us : {0, 50, 200, 1000, 3000, 10000, 30000}) {
+      std::ofstream("wordlink.dic", std::ios::binary) << held;
+      pid_t saver = ::fork();
+      if (saver == 0) {
+        words::load_dictionary();
+        words::WordEntry* last = last_entry();
+        for (int i = 0; i < 200000; ++i) last = words::insert_after(last, "学校"_sj, "がっこう"_sj);
+        words::save_new_entries();
+        ::_exit(0);
+      }
+      ::usleep(static_cast<useconds_t>(delay_us));
+      ::kill(saver, SIGKILL);
+      ::waitpid(saver, nullptr, 0);
+      std::string after = read_host("wordlink.dic");
+      words::load_dictionary();
+      std::size_t japan = 0;
+      for (const words::WordEntry* e = words::word_list.next; e != nullptr; e = e->next) {
+        japan += std::string(e->compound) == "日本"_sj;
+      }
+      words::clear_list(&words::word_list);
+      report << (after.compare(0, held.size() - 1, held, 0, held.size() - 1) == 0 && japan == 1000);
+    }
+  });
+  EXPECT_EQ(outcome.file("report"), "1111111");
 }
 
 TEST(DictionaryFile, AFileThatCannotBeCreatedEndsTheProgram) {
