@@ -20,6 +20,7 @@
 
 namespace {
 
+// The size the word store is held to, far beyond an import of SKK-JISYO.L (about 62,000).
 constexpr std::size_t large_entries = 1000000;
 
 // A double-byte character drawn from a range of codes, its trail byte never 7Fh.
