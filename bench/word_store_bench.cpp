@@ -45,8 +45,12 @@ std::string random_hiragana(std::mt19937& random) {
 // The last compound of the large file, where every walk of a search has to go.
 std::string last_compound;
 
+// Writes a file and flushes it to disk, so that no timed save pays for flushing it.
 void write_host(const char* name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary) << bytes;
+  int fd = ::open(name, O_RDONLY);
+  ::fsync(fd);
+  ::close(fd);
 }
 
 // Makes the working directory and both dictionaries once per run.
