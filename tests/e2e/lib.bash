@@ -37,7 +37,14 @@ start_x() {
 start_game() {
   (cd "$work" && exec "$binary" "$@" >"$work/stdout" 2>"$work/stderr") &
   game_pid=$!
-  window=$(timeout 20 xdotool search --sync --name 'モジツナギ' | head -n 1) || fail "no window appeared"
+  window=
+  for _ in $(seq 400); do
+    window=$(xdotool search --class mojitsunagi 2>/dev/null | head -n 1 || true)
+    [[ -n "$window" ]] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
+    sleep 0.05
+  done
+  [[ -n "$window" ]] || fail "no window appeared"
 }
 
 # Saves the window's picture as $work/$1.png.

@@ -12,6 +12,7 @@ balloon() { convert "$work/$1.png" -crop $((176 * scale))x$((80 * scale))+$((440
 
 start_x
 start_game
+LC_ALL=C.UTF-8 xwininfo -id "$window" | grep -q '"モジツナギ"' || fail "the window is not titled モジツナギ"
 screenshot start
 [[ $(pixel start 2 60) == "136,0,0" ]] || fail "no brick background: $(pixel start 2 60)"
 [[ $(pixel start 130 200) == "204,204,204" ]] || fail "no dictionary dialog: $(pixel start 130 200)"
