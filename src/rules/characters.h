@@ -1,0 +1,53 @@
+#pragma once
+// Shift-JIS text as the game's rules see it: a byte 81h-9Fh or E0h-FCh followed by a non-zero
+// byte is one double-byte character (code = first byte * 256 + second); a lead byte directly
+// before the terminating zero ends the text; every other byte is a character by itself. The
+// chain test, the repeat tests, the entry checks and the dictionary utility all walk text here.
+#include <cstddef>
+#include <cstdint>
+
+namespace rules {
+
+// Bytes of the character that starts at text: 2 for a double-byte character, 1 for any other
+// byte, 0 at the end of the text (the zero, or a lead byte right before it).
+std::size_t character_length(const char* text);
+
+// Code of the character that starts at text (0 at the end of the text).
+std::uint16_t character_code(const char* text);
+
+// Number of characters in text.
+std::size_t count_characters(const char* text);
+
+// Start of the last character of text, or null when it has none.
+const char* last_character(const char* text);
+
+// True when the characters that start at a and b have equal bytes; the end of a text equals
+// only the end of another.
+bool same_character(const char* a, const char* b);
+
+// True when a and b are equal character by character to the end of both.
+bool same_text(const char* a, const char* b);
+
+// True when the text's length in bytes is twice its number of characters.
+bool is_all_double_byte(const char* text);
+
+// Kanji for a compound: a double-byte code from 889Fh (亜, the first of JIS level 1) upwards.
+inline bool is_kanji(std::uint16_t code) {
+  return code >= 0x889F;
+}
+
+// Hiragana for a reading: 829Fh (ぁ) to 82F1h (ん).
+inline bool is_hiragana(std::uint16_t code) {
+  return code >= 0x829F && code <= 0x82F1;
+}
+
+// The entry checks' verdict on a typed compound (never empty) without their messages: 0 when
+// accepted, else the first fault in the checks' order: 1 not all double-byte, 5 one character,
+// 4 more than max_chars characters, 2 a character that is not kanji.
+int compound_fault(const char* compound, int max_chars);
+
+// The same for a reading: 0 when accepted, 1 not all double-byte, 3 empty, 2 a character that is
+// not hiragana.
+int reading_fault(const char* reading);
+
+}  // namespace rules

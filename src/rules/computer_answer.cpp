@@ -1,0 +1,149 @@
+#include "rules/computer_answer.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/console.h"
+#include "platform/display.h"
+#include "rules/characters.h"
+#include "shell/speech.h"
+#include "words/word_list.h"
+
+namespace rules {
+namespace {
+
+using words::saved_count;
+using words::word_list;
+using words::WordEntry;
+
+// Copies text into a caller's buffer. Entries read from a file may be longer than any typed
+// line; such a text is cut at a character boundary so that it never runs past the buffer.
+void copy_text(char* buffer, const char* text) {
+  std::size_t length = 0;
+  for (std::size_t step;
+       (step = character_length(text + length)) != 0 && length + step < text_buffer_bytes;) {
+    length += step;
+  }
+  std::memcpy(buffer, text, length);
+  buffer[length] = 0;
+}
+
+// A draw of the standard generator over its full range, reduced to 1..count.
+std::size_t draw_position(std::size_t count) {
+  return static_cast<std::size_t>(std::rand()) % count + 1;
+}
+
+// The n-th entry behind head, counting from 1.
+WordEntry* nth_entry(WordEntry& head, std::size_t n) {
+  WordEntry* entry = &head;
+  while (n-- > 0 && entry->next != nullptr) entry = entry->next;
+  return entry;
+}
+
+}  // namespace
+
+void prepare_game() {
+  shell::say(shell::message(4), 5);
+  saved_count = 0;
+  for (WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) {
+    entry->used = 0;
+    ++saved_count;
+  }
+}
+
+int choose_opening(char* compound, char* reading) {
+  if (saved_count == 0) return 10;
+  WordEntry* opening = nth_entry(word_list, draw_position(saved_count));
+  opening->used = 1;
+  copy_text(compound, opening->compound);
+  copy_text(reading, opening->reading);
+  return 0;
+}
+
+void show_computer_compound(const char* compound, const char* reading) {
+  shell::clear_rows(7, 10);
+  shell::say(shell::message(5), 5);
+  platform::set_text_position(28, 7);
+  platform::set_console_colour(5);
+  platform::console_printf("%s\n", compound);
+  platform::set_text_position(28, 10);
+  platform::console_printf("%s\n", reading);
+  platform::set_console_colour(7);
+}
+
+int breaks_chain(const char* compound, const char* previous) {
+  const char* last = last_character(previous);
+  if (last == nullptr) return 1;
+  return same_character(compound, last) ? 0 : 1;
+}
+
+int already_played(const char* compound) {
+  for (const WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) {
+    if (entry->used == 1 && same_text(entry->compound, compound)) return 2;
+  }
+  return 0;
+}
+
+int already_known(const char* compound) {
+  for (const WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) {
+    if (same_text(entry->compound, compound)) return 2;
+  }
+  return 0;
+}
+
+int check_player_compound(const char* player_compound, const char* computer_compound) {
+  if (breaks_chain(player_compound, computer_compound) != 0) return 1;
+  return already_played(player_compound);
+}
+
+int check_taught_compound(const char* taught_compound, const char* last_compound) {
+  if (breaks_chain(taught_compound, last_compound) != 0) return 1;
+  return already_known(taught_compound);
+}
+
+int computer_answer(const char* player_compound, const char* player_reading, char* compound, char* reading) {
+  shell::say(shell::message(6), 5);
+
+  // The player's compound is played: marked where the saved part holds it, learned otherwise.
+  WordEntry* last_saved = &word_list;
+  bool found = false;
+  for (std::size_t i = 0; i < saved_count && last_saved->next != nullptr; ++i) {
+    last_saved = last_saved->next;
+    if (same_text(last_saved->compound, player_compound)) {
+      last_saved->used = 1;
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    WordEntry* learned = words::insert_after(last_saved, player_compound, player_reading);
+    if (learned != nullptr) learned->used = 1;
+  }
+
+  // Candidates go in front of each other, so the list holds them in reverse list order; a copy
+  // that cannot be stored is simply not a candidate.
+  WordEntry candidates;
+  std::size_t count = 0;
+  WordEntry* entry = word_list.next;
+  for (std::size_t i = 0; i < saved_count && entry != nullptr; ++i, entry = entry->next) {
+    if (entry->used != 1 && breaks_chain(entry->compound, player_compound) == 0 &&
+        words::insert_after(&candidates, entry->compound, entry->reading) != nullptr) {
+      ++count;
+    }
+  }
+  if (count == 0) return 10;
+
+  const WordEntry* answer = nth_entry(candidates, draw_position(count));
+  copy_text(compound, answer->compound);
+  copy_text(reading, answer->reading);
+  for (WordEntry* played = word_list.next; played != nullptr; played = played->next) {
+    if (same_text(played->compound, answer->compound)) {
+      played->used = 1;
+      break;
+    }
+  }
+  words::clear_list(&candidates);
+  return 0;
+}
+
+}  // namespace rules

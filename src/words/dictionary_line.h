@@ -1,0 +1,11 @@
+#pragma once
+// The one line format of a dictionary file, shared by the game's writes and the utility's import.
+#include <string>
+#include <string_view>
+
+namespace words {
+
+// Appends "\"compound\",\"reading\"" and CR LF: what the DOS game's text-mode stream wrote.
+void append_entry_line(std::string& out, std::string_view compound, std::string_view reading);
+
+}  // namespace words

@@ -1,0 +1,13 @@
+#include <string>
+
+#include "dic.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) return dic::usage();
+  const std::string command = argv[1];
+  const dic::Arguments arguments(argv + 2, argv + argc);
+  if (command == "list") return dic::list_command(arguments);
+  if (command == "check") return dic::check_command(arguments);
+  if (command == "import") return dic::import_command(arguments);
+  return dic::usage();
+}

@@ -1,0 +1,27 @@
+# Programs beside the game: the players' dictionary utility, the loader's fuzzer and the word
+# store's benchmarks.
+
+# mojitsunagi-dic reads through the game's own dictionary reader and entry checks.
+file(GLOB DIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/dic/*.cpp)
+add_executable(mojitsunagi-dic ${DIC_SOURCES})
+target_link_libraries(mojitsunagi-dic PRIVATE mojitsunagi_game)
+
+if(MOJITSUNAGI_FUZZ)
+  # The game's code is instrumented for coverage and checked by the sanitizers; only the fuzzer
+  # binary links libFuzzer's main.
+  set(FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  foreach(library mojitsunagi_platform mojitsunagi_game mojitsunagi_host_headless mojitsunagi_host_sdl)
+    target_compile_options(${library} PUBLIC -fsanitize=fuzzer-no-link ${FUZZ_SANITIZERS})
+    target_link_options(${library} PUBLIC ${FUZZ_SANITIZERS})
+  endforeach()
+  add_executable(fuzz_load_dictionary ${CMAKE_SOURCE_DIR}/tests/fuzz/load_dictionary_fuzz.cpp)
+  target_link_libraries(fuzz_load_dictionary PRIVATE mojitsunagi_game mojitsunagi_host_headless)
+  target_link_options(fuzz_load_dictionary PRIVATE -fsanitize=fuzzer)
+endif()
+
+if(MOJITSUNAGI_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+  file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+  add_executable(mojitsunagi-bench ${BENCH_SOURCES})
+  target_link_libraries(mojitsunagi-bench PRIVATE mojitsunagi_game mojitsunagi_host_headless benchmark::benchmark)
+endif()
