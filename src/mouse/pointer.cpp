@@ -1,0 +1,136 @@
+#include "mouse/pointer.h"
+
+#include <array>
+#include <cstddef>
+
+#include "mouse/mouse_driver.h"
+#include "platform/console.h"
+#include "platform/display.h"
+#include "platform/mouse_driver.h"
+
+namespace mouse {
+
+std::int16_t pointer_shown = 0;
+
+namespace {
+
+// put_image actions.
+constexpr int put_or = 0;
+constexpr int put_and = 1;
+constexpr int put_copy = 3;
+
+// Driver function 3: position in CX, DX and the buttons.
+constexpr std::uint16_t read_function = 3;
+
+// Where the pointer was last drawn: its top-left corner, without the hot spot.
+std::int16_t pointer_x = 0;
+std::int16_t pointer_y = 0;
+// The screen under the drawn pointer: one column and one row more than the sprite.
+std::array<unsigned char, pointer_image_bytes> pointer_save_image = {};
+// 1 once a poll has seen the button up; a press is reported only after that, and only once.
+std::int16_t left_released = 0;
+std::int16_t right_released = 0;
+
+platform::MouseRegisters read_driver() {
+  platform::MouseRegisters registers;
+  registers.ax = read_function;
+  platform::mouse_interrupt(registers);
+  return registers;
+}
+
+void draw_pointer_at(int x, int y) {
+  platform::get_image(x, y, x + pointer_width, y + pointer_height, pointer_save_image.data());
+  platform::put_image(x, y, pointer_mask_image.data(), put_and);
+  platform::put_image(x, y, pointer_picture_image.data(), put_or);
+}
+
+void put_background_back() {
+  platform::put_image(pointer_x, pointer_y, pointer_save_image.data(), put_copy);
+}
+
+// The press filter: the button's first down state after an up one is a press, reported once.
+std::int16_t filter_press(std::int16_t down, std::int16_t& released) {
+  if (down != 0) {
+    if (released == 1) {
+      released = 0;
+      return down;
+    }
+    return 0;
+  }
+  released = 1;
+  return 0;
+}
+
+}  // namespace
+
+void show_pointer() {
+  pointer_shown = 0;
+  redraw_pointer();
+}
+
+void hide_pointer() {
+  if (pointer_shown == 1) put_background_back();
+  pointer_shown = 0;
+}
+
+void redraw_pointer() {
+  if (pointer_shown == 1) {
+    put_background_back();
+  } else {
+    pointer_shown = 1;
+  }
+  platform::MouseRegisters registers = read_driver();
+  pointer_x = static_cast<std::int16_t>(registers.cx);
+  pointer_y = static_cast<std::int16_t>(registers.dx);
+  draw_pointer_at(pointer_x, pointer_y);
+}
+
+void poll_mouse(std::int16_t& left, std::int16_t& right, std::int16_t& x, std::int16_t& y) {
+  platform::MouseRegisters registers = read_driver();
+  x = static_cast<std::int16_t>(registers.cx);
+  y = static_cast<std::int16_t>(registers.dx);
+  if (mouse_driver_kind == 1) {
+    left = static_cast<std::int16_t>(registers.bx & 1);
+    right = static_cast<std::int16_t>((registers.bx >> 1) & 1);
+  } else {
+    // NEC's driver answers 0 (up) or -1 (down) for each button.
+    left = static_cast<std::int16_t>(-static_cast<std::int16_t>(registers.ax));
+    right = static_cast<std::int16_t>(-static_cast<std::int16_t>(registers.bx));
+  }
+  left = filter_press(left, left_released);
+  right = filter_press(right, right_released);
+  if (pointer_shown == 1 && (x != pointer_x || y != pointer_y)) {
+    put_background_back();
+    pointer_x = x;
+    pointer_y = y;
+    draw_pointer_at(pointer_x, pointer_y);
+  }
+  x = static_cast<std::int16_t>(x + pointer_hot_x);
+  y = static_cast<std::int16_t>(y + pointer_hot_y);
+}
+
+void wait_click() {
+  std::int16_t left = 0;
+  std::int16_t right = 0;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  do {
+    poll_mouse(left, right, x, y);
+  } while (left + right == 0);
+  flush_keyboard();
+}
+
+void flush_keyboard() {
+  while (platform::dos_console_input() != 0) {
+  }
+}
+
+void draw_masked_image(int x, int y, const unsigned char* image) {
+  std::size_t width = static_cast<std::size_t>(image[0] | image[1] << 8);
+  std::size_t height = static_cast<std::size_t>(image[2] | image[3] << 8);
+  std::size_t size = (width + 7) / 8 * height * 4 + 4;
+  platform::put_image(x, y, image, put_and);
+  platform::put_image(x, y, image + size, put_or);
+}
+
+}  // namespace mouse

@@ -1,0 +1,37 @@
+#pragma once
+// The pointer that the game draws itself (the driver's cursor stays off), the polling that turns
+// button states into single presses, the click wait, and masked pictures.
+#include <cstdint>
+
+namespace mouse {
+
+// 1 while the pointer is on the screen; set_pointer_position redraws a shown pointer.
+extern std::int16_t pointer_shown;
+
+// Puts the pointer on the screen at the driver's position. Called only while it is hidden: a
+// shown pointer would be saved together with its background.
+void show_pointer();
+
+// Takes the pointer off the screen, putting back what was under it; harmless when hidden.
+void hide_pointer();
+
+// Draws the pointer at the driver's current position, first taking it off where it was.
+void redraw_pointer();
+
+// One poll of a waiting loop. left and right are 1 when this poll finds the button down for the
+// first time since a poll found it up; x and y are the pointer's tip (hot spot included). A shown
+// pointer follows the mouse, and is redrawn only when it moved.
+void poll_mouse(std::int16_t& left, std::int16_t& right, std::int16_t& x, std::int16_t& y);
+
+// Waits for a press of either button, then empties the keyboard buffer (keys typed meanwhile are
+// lost). Called after a message that ends in "マウスのボタンを　おしてね。".
+void wait_click();
+
+// Discards every key waiting in the keyboard buffer.
+void flush_keyboard();
+
+// Draws a masked image (mask image, then picture image of the same size) with its top-left corner
+// at (x, y): the screen shows through where the mask is 15.
+void draw_masked_image(int x, int y, const unsigned char* image);
+
+}  // namespace mouse

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mouse/mouse_setup.h"
+#include "mouse/pointer.h"
+#include "platform/machine.h"
+#include "support/scenario.h"
+
+namespace {
+
+using platform::headless::MouseDriver;
+using scenario::Outcome;
+using scenario::Story;
+
+// Polls once per scripted step and reports "left right" of each poll.
+std::string buttons_seen(MouseDriver driver, const std::function<void(Story&)>& steps, int polls) {
+  Story story;
+  story.driver(driver);
+  steps(story);
+  Outcome outcome = scenario::run(story, [polls] {
+    mouse_test::start_mouse();
+    for (int i = 0; i < polls; ++i) {
+      std::int16_t left, right, x, y;
+      mouse::poll_mouse(left, right, x, y);
+      mouse_test::report("%s%d%d", i == 0 ? "" : " ", left, right);
+    }
+  });
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.error_output;
+  return outcome.standard_output;
+}
+
+struct PressCase {
+  const char* name;
+  std::function<void(Story&)> steps;
+  int polls;
+  std::string expected;
+};
+
+class PollMouse : public ::testing::TestWithParam<MouseDriver> {};
+
+TEST_P(PollMouse, ReportsEachPressOnceAndOnlyAfterTheButtonWasSeenUp) {
+  const std::vector<PressCase> cases = {
+      {"held at the first poll", [](Story& s) { s.press(1).idle().release(1).press(1).idle(2); }, 6,
+       "00 00 00 10 00 00"},
+      {"right held down", [](Story& s) { s.idle().press(2).idle(2).release(2).press(2); }, 6,
+       "00 01 00 00 00 01"},
+      {"both buttons on one poll", [](Story& s) { s.idle().press(3).idle().release(1).press(1); }, 5,
+       "00 11 00 00 10"},
+      {"a tap between two polls still counts", [](Story& s) { s.idle().tap(1).idle().tap(2); }, 4,
+       "00 10 00 01"},
+  };
+  for (const PressCase& c : cases) {
+    EXPECT_EQ(buttons_seen(GetParam(), c.steps, c.polls), c.expected) << c.name;
+  }
+}
+
+TEST_P(PollMouse, AddsTheHotSpotAndKeepsTheFingertipWithin4And0To627And383) {
+  Story story;
+  story.driver(GetParam()).move(1000, 1000).move(-50, -50).move(320, 200).move(3, 390);
+  Outcome outcome = scenario::run(story, [] {
+    mouse_test::start_mouse();
+    for (int i = 0; i < 4; ++i) {
+      std::int16_t left, right, x, y;
+      mouse::poll_mouse(left, right, x, y);
+      mouse_test::report("%s%d,%d", i == 0 ? "" : " ", x, y);
+    }
+  });
+  EXPECT_EQ(outcome.standard_output, "627,383 4,0 320,200 4,383");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDrivers, PollMouse, ::testing::Values(MouseDriver::microsoft, MouseDriver::nec),
+                         [](const ::testing::TestParamInfo<MouseDriver>& info) {
+                           return info.param == MouseDriver::microsoft ? std::string("Microsoft")
+                                                                       : std::string("Nec");
+                         });
+
+TEST(WaitClick, ReturnsOnEitherButtonAndThrowsAwayTheKeysTypedMeanwhile) {
+  for (int button : {1, 2}) {
+    Outcome outcome = scenario::run(Story{}.idle(2).press(button), [] {
+      mouse_test::start_mouse();
+      for (char c : std::string("abc")) platform::machine().keyboard.push_back(static_cast<std::uint8_t>(c));
+      mouse::wait_click();
+      mouse_test::report("after %d reads, keys left %d", static_cast<int>(platform::machine().input_changes),
+                         platform::dos_console_input());
+    });
+    EXPECT_EQ(outcome.exit_code, 0) << outcome.error_output;
+    EXPECT_EQ(outcome.standard_output, "after 3 reads, keys left 0") << "button " << button;
+  }
+}
+
+}  // namespace
