@@ -12,7 +12,7 @@
 #include "shell/shutdown.h"
 #include "shell/startup.h"
 #include "shell/window_close.h"
-#include "words/dictionary.h"
+#include "words/dictionary_file.h"
 #include "words/word_list.h"
 
 namespace shell {

@@ -12,7 +12,7 @@
 #include "shell/state.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
-#include "words/dictionary.h"
+#include "words/dictionary_file.h"
 
 namespace shell {
 namespace {

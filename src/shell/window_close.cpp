@@ -1,7 +1,7 @@
 #include "shell/window_close.h"
 
 #include "shell/shutdown.h"
-#include "words/dictionary.h"
+#include "words/dictionary_file.h"
 
 namespace shell {
 namespace {
