@@ -19,10 +19,6 @@ inline constexpr int start_x = 144;  // はじめる
 inline constexpr int quit_x = 272;   // もうやめる
 inline constexpr int teach_x = 400;  // おしえる
 
-// Menu passes before はじめる that make the first game of a run open with 日本 on the five default
-// compounds: the generator is never seeded and the menu draws one number a pass.
-inline constexpr int idle_for_nippon = 1;
-
 // The first read only shows the pointer, and a press counts once a poll has seen the button up.
 inline scenario::Story& choose_shared(scenario::Story& story) {
   return story.idle().click(option_x, first_option_y);
@@ -32,8 +28,16 @@ inline scenario::Story& choose_personal(scenario::Story& story, const std::strin
   return story.idle().click(option_x, second_option_y).line(name);
 }
 
-inline scenario::Story& start_game(scenario::Story& story, int idle_passes = 0) {
-  return story.idle(idle_passes).click(start_x, menu_y);
+// A menu button. The idle step lets a poll see the button up after a release that a wait for a
+// line took, so that the press counts.
+inline scenario::Story& click_menu(scenario::Story& story, int x) {
+  return story.idle().click(x, menu_y);
+}
+
+// はじめる. The generator is never seeded and the menu draws one number a pass, so a game started
+// first thing always gets the same draws: on the five default compounds it opens with 日本.
+inline scenario::Story& start_game(scenario::Story& story) {
+  return click_menu(story, start_x);
 }
 
 // A compound and its reading, each typed and entered.
@@ -49,7 +53,7 @@ inline scenario::Story& acknowledge(scenario::Story& story) {
 
 // もうやめる, then ほんとうにやめちゃう in the quit dialog.
 inline scenario::Story& quit(scenario::Story& story) {
-  return story.click(quit_x, menu_y).idle().click(option_x, second_option_y);
+  return click_menu(story, quit_x).idle().click(option_x, second_option_y);
 }
 
 // One line of a dictionary file, as the game writes it.
