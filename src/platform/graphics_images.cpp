@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-constexpr int header_bytes = 4;
-constexpr int planes = 4;
+constexpr int header_bytes = 4;  // width and height, 16 bits each
+constexpr int planes = 4;        // colour bits 0 to 3, one plane row each
 
 int plane_row_bytes(int width) {
   return (width + 7) / 8;

@@ -33,6 +33,17 @@ std::size_t draw_position(std::size_t count) {
   return static_cast<std::size_t>(std::rand()) % count + 1;
 }
 
+// Equal first bytes: a cheap test ahead of the character walk, which a million entries make worth
+// having. Texts that differ here differ in their first character.
+bool starts_alike(const char* a, const char* b) {
+  return a[0] == b[0];
+}
+
+// True when compound begins with the character at last (null: a compound without a character).
+bool continues(const char* compound, const char* last) {
+  return last != nullptr && starts_alike(compound, last) && same_character(compound, last);
+}
+
 // The n-th entry behind head, counting from 1.
 WordEntry* nth_entry(WordEntry& head, std::size_t n) {
   WordEntry* entry = &head;
@@ -72,21 +83,20 @@ void show_computer_compound(const char* compound, const char* reading) {
 }
 
 int breaks_chain(const char* compound, const char* previous) {
-  const char* last = last_character(previous);
-  if (last == nullptr) return 1;
-  return same_character(compound, last) ? 0 : 1;
+  return continues(compound, last_character(previous)) ? 0 : 1;
 }
 
 int already_played(const char* compound) {
   for (const WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) {
-    if (entry->used == 1 && same_text(entry->compound, compound)) return 2;
+    if (entry->used == 1 && starts_alike(entry->compound, compound) && same_text(entry->compound, compound))
+      return 2;
   }
   return 0;
 }
 
 int already_known(const char* compound) {
   for (const WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) {
-    if (same_text(entry->compound, compound)) return 2;
+    if (starts_alike(entry->compound, compound) && same_text(entry->compound, compound)) return 2;
   }
   return 0;
 }
@@ -104,32 +114,32 @@ int check_taught_compound(const char* taught_compound, const char* last_compound
 int computer_answer(const char* player_compound, const char* player_reading, char* compound, char* reading) {
   shell::say(shell::message(6), 5);
 
-  // The player's compound is played: marked where the saved part holds it, learned otherwise.
+  // One walk of the saved part does the work of two: the player's compound is marked where it
+  // first stands, before that entry's own candidate test, and every unplayed entry that continues
+  // the chain is copied to the front of the candidates (so they stand in reverse list order).
+  // Marking changes no entry that was tested before it, so this is what two walks would give. A
+  // copy that cannot be stored is simply not a candidate.
+  const char* last = last_character(player_compound);
+  WordEntry candidates;
+  std::size_t count = 0;
   WordEntry* last_saved = &word_list;
   bool found = false;
   for (std::size_t i = 0; i < saved_count && last_saved->next != nullptr; ++i) {
-    last_saved = last_saved->next;
-    if (same_text(last_saved->compound, player_compound)) {
-      last_saved->used = 1;
+    WordEntry* entry = last_saved = last_saved->next;
+    if (!found && starts_alike(entry->compound, player_compound) &&
+        same_text(entry->compound, player_compound)) {
+      entry->used = 1;
       found = true;
-      break;
     }
-  }
-  if (!found) {
-    WordEntry* learned = words::insert_after(last_saved, player_compound, player_reading);
-    if (learned != nullptr) learned->used = 1;
-  }
-
-  // Candidates go in front of each other, so the list holds them in reverse list order; a copy
-  // that cannot be stored is simply not a candidate.
-  WordEntry candidates;
-  std::size_t count = 0;
-  WordEntry* entry = word_list.next;
-  for (std::size_t i = 0; i < saved_count && entry != nullptr; ++i, entry = entry->next) {
-    if (entry->used != 1 && breaks_chain(entry->compound, player_compound) == 0 &&
+    if (entry->used != 1 && continues(entry->compound, last) &&
         words::insert_after(&candidates, entry->compound, entry->reading) != nullptr) {
       ++count;
     }
+  }
+  // Not in the saved part: learned behind it, played already, and no candidate in this game.
+  if (!found) {
+    WordEntry* learned = words::insert_after(last_saved, player_compound, player_reading);
+    if (learned != nullptr) learned->used = 1;
   }
   if (count == 0) return 10;
 
@@ -137,7 +147,7 @@ int computer_answer(const char* player_compound, const char* player_reading, cha
   copy_text(compound, answer->compound);
   copy_text(reading, answer->reading);
   for (WordEntry* played = word_list.next; played != nullptr; played = played->next) {
-    if (same_text(played->compound, answer->compound)) {
+    if (starts_alike(played->compound, answer->compound) && same_text(played->compound, answer->compound)) {
       played->used = 1;
       break;
     }

@@ -19,7 +19,7 @@ constexpr std::size_t image_bytes(std::size_t w, std::size_t h) {
 }
 
 // Colour number of one character, or -1 for transparent.
-consteval int colour_of(char c) {
+constexpr int colour_of(char c) {
   if (c == '.') return -1;
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -27,14 +27,14 @@ consteval int colour_of(char c) {
 }
 
 template <std::size_t W, std::size_t H>
-consteval void check_rows(const std::array<std::string_view, H>& rows) {
+constexpr void check_rows(const std::array<std::string_view, H>& rows) {
   for (std::string_view row : rows) {
     if (row.size() != W) throw "pixel art row of the wrong length";
   }
 }
 
 template <std::size_t N>
-consteval void put_header(std::array<unsigned char, N>& out, std::size_t at, std::size_t w, std::size_t h) {
+constexpr void put_header(std::array<unsigned char, N>& out, std::size_t at, std::size_t w, std::size_t h) {
   out[at] = static_cast<unsigned char>(w & 0xFF);
   out[at + 1] = static_cast<unsigned char>(w >> 8);
   out[at + 2] = static_cast<unsigned char>(h & 0xFF);
@@ -43,7 +43,7 @@ consteval void put_header(std::array<unsigned char, N>& out, std::size_t at, std
 
 // Sets pixel (x, y) of the planar rows that start at `at` (b bytes a plane row) to a colour.
 template <std::size_t N>
-consteval void put_planar(std::array<unsigned char, N>& out, std::size_t at, std::size_t b, std::size_t x,
+constexpr void put_planar(std::array<unsigned char, N>& out, std::size_t at, std::size_t b, std::size_t x,
                           std::size_t y, int colour) {
   for (std::size_t plane = 0; plane < 4; ++plane) {
     if ((colour >> plane & 1) == 0) continue;

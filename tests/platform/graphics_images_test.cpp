@@ -22,6 +22,7 @@ const std::vector<unsigned char> sample_bytes{
 
 TEST_F(GraphicsTest, GetImageWritesPlaneRowsHighBitLeftmost) {
   write_grid(30, 40, sample);
+  write_grid(40, 40, {"ffffff", "ffffff"});  // beside the image, so padding bits that pick it up show
   std::vector<unsigned char> buffer(sample_bytes.size() + 8, 0xEE);
   platform::get_image(30, 40, 39, 41, buffer.data());
   EXPECT_EQ(std::vector<unsigned char>(buffer.begin(), buffer.begin() + 20), sample_bytes);

@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Ties, LineShapes,
                                            LineCase{0, 0, 2, 1, tie_on_centre},
                                            LineCase{2, 1, 0, 0, tie_on_centre}));
 
+// 45-degree lines step both ways at every pixel.
 const Grid diagonal_down = picture(R"(
     4...
     .4..

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,20 @@ Outcome draw(const std::function<void()>& body) {
   return scenario::run(Story{}, body);
 }
 
+// The pixels that a drawing changed on the plain screen.
+Box changes(const Outcome& drawn) {
+  static const Outcome blank = draw(open_screen);
+  return widgets_test::changed_box(blank.screen, drawn.screen);
+}
+
+// A string down the player's name column, from pixel (48, 224).
+Outcome name_column(const char* text) {
+  return draw([text] {
+    open_screen();
+    widgets::draw_text(7, 15, text, 5, 15, 0, "TEXT", "TATE");
+  });
+}
+
 // Every pixel of the box is fg or bg, and each 16x16 cell in it holds some of fg.
 void expect_cells(const scenario::Screen& screen, const Box& box, int fg, int bg) {
   for (int top = box.top; top < box.bottom; top += 16) {
@@ -49,13 +64,12 @@ void expect_cells(const scenario::Screen& screen, const Box& box, int fg, int bg
 }
 
 TEST(DrawLabel, FourCharactersAtColumn16Row7CoverPixels120To183And96To111) {
-  Outcome blank = draw(open_screen);
   Outcome label = draw([] {
     open_screen();
     widgets::draw_label(16, 7, "じゅくご"_sj, 1, 15);
   });
   ASSERT_EQ(label.exit_code, 0);
-  Box box = widgets_test::changed_box(blank.screen, label.screen);
+  Box box = changes(label);
   EXPECT_EQ(box, (Box{120, 96, 183, 111}));
   expect_cells(label.screen, box, 1, 15);
 }
@@ -76,40 +90,31 @@ TEST(DrawText, PlacesCellsByTextCellOrPixelAcrossOrDown) {
       {"pixels, down", 10, 20, "GRAPH", "TATE", {10, 20, 25, 83}},
       {"text cell, across", 7, 7, "TEXT", "tate", {48, 96, 111, 111}},
   };
-  Outcome blank = draw(open_screen);
   for (const TextCase& c : cases) {
     Outcome text = draw([&c] {
       open_screen();
       widgets::draw_text(c.x, c.y, "パソコン"_sj, 5, 15, 0, c.coordinates, c.direction);
     });
     ASSERT_EQ(text.exit_code, 0);
-    Box box = widgets_test::changed_box(blank.screen, text.screen);
+    Box box = changes(text);
     EXPECT_EQ(box, c.expected) << c.what;
     expect_cells(text.screen, box, 5, 15);
   }
 }
 
 TEST(DrawText, AnEmptyStringDrawsNothing) {
-  Outcome blank = draw(open_screen);
-  Outcome text = draw([] {
-    open_screen();
-    widgets::draw_text(7, 15, "", 5, 15, 0, "TEXT", "TATE");
-  });
+  Outcome text = name_column("");
   ASSERT_EQ(text.exit_code, 0);
-  EXPECT_TRUE(widgets_test::changed_box(blank.screen, text.screen).empty());
+  EXPECT_TRUE(changes(text).empty());
 }
 
 // A name typed in half-width kana: one single-byte character a cell, its 8x16 glyph in the middle.
 TEST(DrawText, SingleByteCharactersTakeAWholeCellWithTheirGlyphCentred) {
   const std::string name = "ﾀﾛｳ"_sj;
   ASSERT_EQ(name.size(), 3u);
-  Outcome blank = draw(open_screen);
-  Outcome text = draw([&name] {
-    open_screen();
-    widgets::draw_text(7, 15, name.c_str(), 5, 15, 0, "TEXT", "TATE");
-  });
+  Outcome text = name_column(name.c_str());
   ASSERT_EQ(text.exit_code, 0);
-  EXPECT_EQ(widgets_test::changed_box(blank.screen, text.screen), (Box{48, 224, 63, 271}));
+  EXPECT_EQ(changes(text), (Box{48, 224, 63, 271}));
   for (std::size_t i = 0; i < name.size(); ++i) {
     const std::uint8_t* glyph = platform::font_glyph_8x16(static_cast<std::uint8_t>(name[i]));
     int top = 224 + 16 * static_cast<int>(i);
@@ -128,13 +133,9 @@ TEST(DrawText, ALoneLeadByteBeforeTheZeroIsOneCellAndNothingAfterTheZeroIsRead) 
   // "あ", a lead byte cut off by the zero, then bytes that must never be drawn.
   std::array<char, 7> bytes = platform::sjis::field<7, "あああ">();
   bytes[3] = 0;
-  Outcome blank = draw(open_screen);
-  Outcome text = draw([&bytes] {
-    open_screen();
-    widgets::draw_text(7, 15, bytes.data(), 5, 15, 0, "TEXT", "TATE");
-  });
+  Outcome text = name_column(bytes.data());
   ASSERT_EQ(text.exit_code, 0);
-  EXPECT_EQ(widgets_test::changed_box(blank.screen, text.screen), (Box{48, 224, 63, 255}));
+  EXPECT_EQ(changes(text), (Box{48, 224, 63, 255}));
 }
 
 struct CodeCase {

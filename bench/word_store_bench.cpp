@@ -1,0 +1,203 @@
+// The word store at the size of an imported dictionary and beyond: a synthetic file of a million
+// two-kanji entries, loaded, played against and appended to. Run with bench/run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "platform/sjis_literal.h"
+#include "rules/computer_answer.h"
+#include "shell/state.h"
+#include "words/dictionary_file.h"
+#include "words/dictionary_line.h"
+#include "words/dictionary_reader.h"
+#include "words/word_list.h"
+
+namespace {
+
+constexpr std::size_t large_entries = 1000000;
+
+// A double-byte character drawn from a range of codes, its trail byte never 7Fh.
+std::string random_character(std::mt19937& random, int first_lead, int last_lead, int first_trail,
+                             int last_trail) {
+  int trail;
+  do {
+    trail = std::uniform_int_distribution<int>(first_trail, last_trail)(random);
+  } while (trail == 0x7F);
+  return {static_cast<char>(std::uniform_int_distribution<int>(first_lead, last_lead)(random)),
+          static_cast<char>(trail)};
+}
+
+// JIS level-1 kanji (889Fh to 9872h, taken as leads 89h-97h) and hiragana (829Fh to 82F1h).
+std::string random_kanji(std::mt19937& random) {
+  return random_character(random, 0x89, 0x97, 0x40, 0xFC);
+}
+std::string random_hiragana(std::mt19937& random) {
+  return random_character(random, 0x82, 0x82, 0x9F, 0xF1);
+}
+
+// The last compound of the large file, where every walk of a search has to go.
+std::string last_compound;
+
+void write_host(const char* name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// Makes the working directory and both dictionaries once per run.
+void prepare_files() {
+  static bool prepared = false;
+  if (prepared) return;
+  prepared = true;
+  char directory[] = "/tmp/mojitsunagi-bench-XXXXXX";
+  if (::mkdtemp(directory) == nullptr || ::chdir(directory) != 0) std::abort();
+  std::mt19937 random(1);
+  std::string text;
+  for (std::size_t i = 0; i < large_entries; ++i) {
+    std::string compound = random_kanji(random) + random_kanji(random);
+    std::string reading;
+    for (int k = 0; k < 4; ++k) reading += random_hiragana(random);
+    words::append_entry_line(text, compound, reading);
+    last_compound = compound;
+  }
+  text += words::end_mark;
+  write_host("large.dic", text);
+  std::string small;
+  for (int i = 0; i < 5; ++i)
+    words::append_entry_line(small, random_kanji(random) + random_kanji(random), "あ");
+  write_host("small.dic", small + words::end_mark);
+}
+
+void use_dictionary(const char* name) {
+  shell::dictionary_file_name = {};
+  std::strncpy(shell::dictionary_file_name.data(), name, shell::dictionary_file_name.size() - 1);
+}
+
+void load(const char* name) {
+  words::clear_list(&words::word_list);
+  use_dictionary(name);
+  words::load_dictionary();
+}
+
+// A line of /proc/self/status in MB.
+double status_mb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field)) return std::strtod(line.c_str() + std::strlen(field), nullptr) / 1024.0;
+  }
+  return 0;
+}
+
+// First, in a process that has loaded nothing yet: the peak that a load of the large file
+// reaches (file buffer and list together) and what the loaded list keeps.
+void LoadedListMemory(benchmark::State& state) {
+  prepare_files();
+  words::clear_list(&words::word_list);
+  double before = status_mb("VmRSS:");
+  std::ofstream("/proc/self/clear_refs") << "5";
+  for (auto _ : state) load("large.dic");
+  state.counters["peak_MB"] = status_mb("VmHWM:");
+  state.counters["list_MB"] = status_mb("VmRSS:") - before;
+  state.counters["entries"] = static_cast<double>(words::saved_count);
+}
+BENCHMARK(LoadedListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void LoadDictionary(benchmark::State& state) {
+  prepare_files();
+  for (auto _ : state) load("large.dic");
+  state.counters["entries"] = static_cast<double>(words::saved_count);
+}
+BENCHMARK(LoadDictionary)->Unit(benchmark::kMillisecond);
+
+// The floor for a load: read the same bytes and find the same pieces, storing nothing.
+void PlainReadAndTokenise(benchmark::State& state) {
+  prepare_files();
+  std::size_t tokens = 0;
+  for (auto _ : state) {
+    std::string bytes;
+    int fd = ::open("large.dic", O_RDONLY);
+    char chunk[1 << 16];
+    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;)
+      bytes.append(chunk, static_cast<std::size_t>(n));
+    ::close(fd);
+    tokens = 0;
+    bool in_token = false;
+    std::size_t pieces = 0;
+    bool in_piece = false;
+    for (char c : bytes) {
+      if (c == 0x1A) break;
+      bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+      bool delimiter = c == '"' || c == ',';
+      if (space) {
+        if (in_token && pieces > 0) ++tokens;
+        in_token = in_piece = false;
+        pieces = 0;
+      } else {
+        in_token = true;
+        if (!delimiter && !in_piece) ++pieces;
+        in_piece = !delimiter;
+      }
+    }
+    if (in_token && pieces > 0) ++tokens;
+    benchmark::DoNotOptimize(tokens);
+  }
+  state.counters["entries"] = static_cast<double>(tokens);
+}
+BENCHMARK(PlainReadAndTokenise)->Unit(benchmark::kMillisecond);
+
+void PrepareGame(benchmark::State& state) {
+  prepare_files();
+  load("large.dic");
+  for (auto _ : state) rules::prepare_game();
+}
+BENCHMARK(PrepareGame)->Unit(benchmark::kMillisecond);
+
+// The player answers with the last compound of the list: the search for it walks the whole saved
+// part before the candidates are collected. The marks are cleared between answers.
+void ComputerAnswer(benchmark::State& state) {
+  prepare_files();
+  load("large.dic");
+  char compound[rules::text_buffer_bytes];
+  char reading[rules::text_buffer_bytes];
+  std::size_t answered = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    rules::prepare_game();
+    state.ResumeTiming();
+    answered += rules::computer_answer(last_compound.c_str(), "", compound, reading) == 0;
+  }
+  state.counters["answered"] = static_cast<double>(answered);
+}
+BENCHMARK(ComputerAnswer)->Unit(benchmark::kMillisecond);
+
+// Ten new entries appended to a copy of a dictionary, grown by every save: 0 a file of 5 entries
+// loaded whole, 1 a file of 1,000,000 loaded whole, 2 the large file behind a list of 5 entries.
+// 2 against 0 shows what the file's size costs; 1 against 2 what walking the list past the
+// saved entries costs.
+void SaveNewEntries(benchmark::State& state) {
+  prepare_files();
+  std::ifstream source(state.range(0) == 0 ? "small.dic" : "large.dic", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  write_host("save.dic", bytes);
+  load(state.range(0) == 2 ? "small.dic" : "save.dic");
+  use_dictionary("save.dic");
+  words::WordEntry* last = &words::word_list;
+  while (last->next != nullptr) last = last->next;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < 10; ++i) last = words::insert_after(last, "新語"_sj, "しんご"_sj);
+    state.ResumeTiming();
+    words::save_new_entries();
+  }
+  state.counters["list_entries"] = static_cast<double>(words::saved_count);
+}
+BENCHMARK(SaveNewEntries)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
