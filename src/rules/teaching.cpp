@@ -3,8 +3,6 @@
 #include <array>
 
 #include "mouse/pointer.h"
-#include "platform/console.h"
-#include "platform/display.h"
 #include "rules/computer_answer.h"
 #include "rules/word_entry.h"
 #include "shell/speech.h"
@@ -29,15 +27,10 @@ void teach_after_loss(const char* compound, const char* reading) {
   std::array<char, text_buffer_bytes> taught_reading{};
   shell::say(shell::message(7), 5);
   mouse::wait_click();
-  shell::clear_rows(7, 10);
+  // The player's compound stands in the computer's box, in magenta, as the one to continue; the
+  // request replaces the computer's message 5 before anything waits.
+  show_computer_compound(compound, reading);
   shell::say(shell::message(10), 5);
-  // The player's compound stands in the computer's box, as the one to continue.
-  platform::set_text_position(28, 7);
-  platform::set_console_colour(5);
-  platform::console_printf("%s\n", compound);
-  platform::set_text_position(28, 10);
-  platform::console_printf("%s\n", reading);
-  platform::set_console_colour(7);
   for (;;) {
     enter_word(taught_compound.data(), taught_reading.data());
     int code = check_taught_compound(taught_compound.data(), compound);

@@ -33,9 +33,11 @@ void expect_computer_shows(const Screen& screen, const std::string& compound, co
 // The five default compounds: 日本 → 本当 → 当日 leaves the player with 日, and 日本 again is a
 // repeat. Nothing was learned, so the file stays as it was created.
 TEST(PlayGame, RepeatingAPlayedCompoundLosesWithMessage9) {
+  int idle = idle_passes_for_opening("日本");
+  ASSERT_GE(idle, 0);
   Story story;
   choose_shared(story);
-  start_game(story).snapshot("opening");
+  start_game(story, idle).snapshot("opening");
   answer(story, "本当", "ほんとう").snapshot("answered");
   answer(story, "日本", "にっぽん").snapshot("repeat");
   acknowledge(story).snapshot("menu");
@@ -53,9 +55,11 @@ TEST(PlayGame, RepeatingAPlayedCompoundLosesWithMessage9) {
 // 日当 begins with 日 and ends with 当, whose only compound 当日 is played: the computer concedes,
 // learns 日当 and must be taught a compound that begins with 当 and that it does not know.
 TEST(PlayGame, ANewCompoundLeavingTheComputerWithoutAnswerIsLearnedAndTheComputerIsTaught) {
+  int idle = idle_passes_for_opening("日本");
+  ASSERT_GE(idle, 0);
   Story story;
   choose_shared(story);
-  start_game(story);
+  start_game(story, idle);
   answer(story, "本当", "ほんとう");
   answer(story, "日当", "にっとう").snapshot("conceded");
   acknowledge(story).snapshot("asked");
@@ -91,15 +95,17 @@ TEST(PlayGame, AnEmptyCompoundLineBreaksTheChainWithMessage8) {
   EXPECT_EQ(outcome.file("wordlink.dic"), default_entries() + "\x1A");
 }
 
-// A fixture of two compounds and /M4: the computer opens with 山道 (the draw that the first menu
-// passes leave), answers 道端 with 端午, and has nothing for 午前中. Learned compounds stand in the
+// A fixture of two compounds and /M4: the computer opens with 山道, answers 道端 with 端午 (its only
+// candidate), and has nothing for 午前中. Learned compounds stand in the
 // reverse of their playing behind the file's entries, the taught one last.
 TEST(PlayGame, CompoundsLearnedInOneGameAreSavedNewestFirstAndTheTaughtOneLast) {
   const std::string fixture = entry_line("端午", "たんご") + entry_line("山道", "やまみち");
   Story story;
+  int idle = idle_passes_for_opening("山道", fixture + "\x1A");
+  ASSERT_GE(idle, 0);
   story.file("wordlink.dic", fixture + "\x1A");
   choose_shared(story);
-  start_game(story).snapshot("opening");
+  start_game(story, idle).snapshot("opening");
   answer(story, "道端", "みちばた").snapshot("answered");
   story.line("午前中学校").snapshot("too_long");
   answer(story, "午前中", "ごぜんちゅう");

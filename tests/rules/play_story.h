@@ -34,10 +34,27 @@ inline scenario::Story& click_menu(scenario::Story& story, int x) {
   return story.idle().click(x, menu_y);
 }
 
-// はじめる. The generator is never seeded and the menu draws one number a pass, so a game started
-// first thing always gets the same draws: on the five default compounds it opens with 日本.
-inline scenario::Story& start_game(scenario::Story& story) {
-  return click_menu(story, start_x);
+// はじめる, after some idle passes of the menu loop.
+inline scenario::Story& start_game(scenario::Story& story, int idle_passes = 0) {
+  return click_menu(story.idle(idle_passes), start_x);
+}
+
+// The generator is never seeded and the menu draws one number a pass, so the idle passes before
+// the first はじめる decide the opening. Finds the fewest that make the first game on the shared
+// dictionary (the five default compounds, or the given file) open with the compound; -1 if none
+// of the first ten do.
+inline int idle_passes_for_opening(const std::string& compound, const std::string& dictionary = {}) {
+  for (int idle = 0; idle < 10; ++idle) {
+    scenario::Story probe;
+    if (!dictionary.empty()) probe.file("wordlink.dic", dictionary);
+    choose_shared(probe);
+    start_game(probe, idle).snapshot("opening").expect_script_failure();
+    scenario::Outcome outcome = scenario::run_game(probe);
+    if (outcome.snapshots.count("opening") && outcome.snapshots.at("opening").text(28, 7, 4) == compound) {
+      return idle;
+    }
+  }
+  return -1;
 }
 
 // A compound and its reading, each typed and entered.
