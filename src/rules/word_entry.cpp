@@ -1,0 +1,91 @@
+#include "rules/word_entry.h"
+
+#include "mouse/pointer.h"
+#include "platform/console.h"
+#include "platform/display.h"
+#include "platform/fep.h"
+#include "platform/sjis_literal.h"
+#include "rules/characters.h"
+#include "rules/computer_answer.h"
+#include "shell/speech.h"
+#include "shell/state.h"
+
+namespace rules {
+namespace {
+
+// Ways out of enter_word: conversion off, white console output, no cursor.
+void leave_entry() {
+  platform::fep_off();
+  platform::set_console_colour(7);
+  platform::set_text_cursor(0);
+}
+
+// Message 18 leaves a blank in "２　個から　　　個まで"; the limit goes into its middle cell, in red.
+void write_limit(int limit) {
+  std::array<char, 3> digit = platform::sjis::field<3, "０">();
+  digit[1] = static_cast<char>(digit[1] + limit);
+  platform::set_text_position(68, 8);
+  platform::set_text_colour(2);
+  platform::write_text(digit.data());
+}
+
+}  // namespace
+
+void enter_word(char* compound, char* reading) {
+  platform::set_text_cursor(1);
+  mouse::flush_keyboard();
+  platform::fep_on();
+  do {
+    shell::clear_rows(15, 20);
+    mouse::flush_keyboard();
+    platform::set_text_position(28, 15);
+    platform::set_console_colour(6);
+    // A line longer than the buffer is cut by the line input.
+    platform::read_line(compound, text_buffer_bytes);
+    if (compound[0] == 0) {
+      leave_entry();
+      return;
+    }
+    mouse::flush_keyboard();
+  } while (check_compound(compound) != 0);
+  do {
+    shell::clear_rows(18, 20);
+    platform::set_text_position(28, 18);
+    platform::read_line(reading, text_buffer_bytes);
+    mouse::flush_keyboard();
+  } while (check_reading(reading) != 0);
+  leave_entry();
+}
+
+int check_compound(const char* compound) {
+  int code = compound_fault(compound, shell::max_compound_chars);
+  switch (code) {
+    case 0:
+      shell::say(shell::message(20), 5);
+      break;
+    case 5:
+      shell::say(shell::message(19), 5);
+      break;
+    case 4:
+      if (shell::max_compound_chars == 2) {
+        shell::say(shell::message(17), 5);
+      } else {
+        shell::say(shell::message(18), 5);
+        write_limit(shell::max_compound_chars);
+      }
+      break;
+    default:
+      shell::say(shell::message(14), 5);
+      break;
+  }
+  return code;
+}
+
+int check_reading(const char* reading) {
+  int code = reading_fault(reading);
+  if (code == 3) shell::say(shell::message(16), 5);
+  if (code == 1 || code == 2) shell::say(shell::message(15), 5);
+  return code;
+}
+
+}  // namespace rules

@@ -1,0 +1,44 @@
+#include "shell/entry.h"
+
+#include "mouse/pointer.h"
+#include "platform/command_line.h"
+#include "platform/display.h"
+#include "platform/fep.h"
+#include "platform/program.h"
+#include "shell/menu_loop.h"
+#include "shell/options.h"
+#include "shell/play_screen.h"
+#include "shell/quit_dialog.h"
+#include "shell/shutdown.h"
+#include "shell/startup.h"
+#include "shell/window_close.h"
+#include "words/dictionary_file.h"
+#include "words/word_list.h"
+
+namespace shell {
+
+void run(int argc, char** argv) {
+  platform::open_console();
+  check_graphics_mode();
+  platform::set_quit_handler(handle_window_close);
+  check_mouse();
+  platform::fep_open();
+  read_options(platform::game_arguments(argc, argv));
+  words::word_list.next = nullptr;
+  words::word_list.prev = nullptr;
+  for (;;) {
+    draw_play_screen();
+    words::load_dictionary();
+    set_dictionary_loaded(true);
+    mouse::show_pointer();
+    run_menu_loop();
+    mouse::hide_pointer();
+    int result = ask_quit();
+    words::clear_list(&words::word_list);
+    set_dictionary_loaded(false);
+    mouse::hide_pointer();
+    if (result == 1) shut_down();
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,86 @@
+#include "shell/menu_loop.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "mouse/pointer.h"
+#include "platform/display.h"
+#include "platform/sjis_literal.h"
+#include "rules/game.h"
+#include "rules/teaching.h"
+#include "shell/speech.h"
+#include "shell/state.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+#include "words/dictionary_file.h"
+
+namespace shell {
+namespace {
+
+constexpr int no_button = 3;
+constexpr int quit_button = 1;
+
+struct ButtonLabel {
+  int column;
+  int row;
+  const char* text;
+};
+
+// The captions of menu_buttons, in the same order.
+const ButtonLabel button_labels[3] = {
+    {15, 22, "はじめる"_sj},
+    {30, 22, "もうやめる"_sj},
+    {47, 22, "おしえる"_sj},
+};
+
+// Strictly inside: a pointer on a button's edge is on no button.
+bool inside(const widgets::Rect& r, int x, int y) { return r.left < x && x < r.right && r.top < y && y < r.bottom; }
+
+void run_action(int button) {
+  switch (button) {
+    case 0:
+      rules::play_game();
+      break;
+    case 1:
+      words::save_new_entries();
+      break;
+    default:
+      rules::teach_from_menu();
+      break;
+  }
+}
+
+}  // namespace
+
+void run_menu_loop() {
+  bool done = false;
+  while (!done) {
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    mouse::poll_mouse(left, right, x, y);
+    platform::set_text_position(66, 24);
+    // The generator is never seeded; time spent in the menu is what varies the games.
+    std::rand();
+    int hover = no_button;
+    for (int i = 0; i < 3; ++i) {
+      if (inside(menu_buttons[static_cast<std::size_t>(i)], x, y)) hover = i;
+    }
+    say(message(hover), 5);
+    if (left && hover < no_button) {
+      widgets::Rect& button = menu_buttons[static_cast<std::size_t>(hover)];
+      const ButtonLabel& label = button_labels[hover];
+      mouse::hide_pointer();
+      widgets::draw_pressed_panel(button, "DOWN", 2);
+      widgets::draw_label(label.column, label.row, label.text, 4, 2);
+      run_action(hover);
+      widgets::draw_panel(button, "UP");
+      widgets::draw_label(label.column, label.row, label.text, 4, 15);
+      if (hover == quit_button) done = true;
+      mouse::show_pointer();
+    }
+  }
+}
+
+}  // namespace shell

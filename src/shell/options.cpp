@@ -1,0 +1,34 @@
+#include "shell/options.h"
+
+#include <algorithm>
+
+#include "shell/state.h"
+
+namespace shell {
+namespace {
+
+bool has_letter(const std::string& argument, char letter) {
+  return argument.size() >= 2 && argument[0] == '/' && (argument[1] == letter || argument[1] == letter + ('a' - 'A'));
+}
+
+}  // namespace
+
+void read_options(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (has_letter(argument, 'F')) {
+      std::string name = argument.substr(2);
+      // Only a name of 1 to 12 bytes fits the 8.3 name buffer.
+      if (!name.empty() && name.size() <= 12) {
+        default_dictionary_file_name.fill(0);
+        std::copy(name.begin(), name.end(), default_dictionary_file_name.begin());
+      }
+    } else if (has_letter(argument, 'M')) {
+      // Only the first character after the letter counts, so "/M23" sets 2.
+      if (argument.size() >= 3 && argument[2] >= '2' && argument[2] <= '9') {
+        max_compound_chars = static_cast<std::int16_t>(argument[2] - '0');
+      }
+    }
+  }
+}
+
+}  // namespace shell

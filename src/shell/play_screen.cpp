@@ -1,0 +1,75 @@
+#include "shell/play_screen.h"
+
+#include <cstdint>
+
+#include "mouse/pointer.h"
+#include "platform/display.h"
+#include "platform/sjis_literal.h"
+#include "shell/dictionary_choice.h"
+#include "shell/state.h"
+#include "widgets/images.h"
+#include "widgets/label.h"
+#include "widgets/panel.h"
+
+namespace shell {
+namespace {
+
+// A panel drawn once and never hit-tested; the drawing routines take a Rect they may write.
+void panel(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom) {
+  widgets::Rect r = {left, right, top, bottom, nullptr};
+  widgets::draw_panel(r, "UP");
+}
+
+// A sunken field with the blue face that the compounds and readings are written on.
+void field(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t bottom) {
+  widgets::Rect r = {left, right, top, bottom, nullptr};
+  widgets::draw_pressed_panel(r, "DOWN", 1);
+}
+
+void draw_menu_buttons() {
+  std::int16_t left = 96;
+  for (widgets::Rect& button : menu_buttons) {
+    button = {left, static_cast<std::int16_t>(left + 96), 329, 359, nullptr};
+    left = static_cast<std::int16_t>(button.right + 32);
+    widgets::draw_panel(button, "UP");
+  }
+  widgets::draw_label(15, 22, "はじめる"_sj, 4, 15);
+  widgets::draw_label(30, 22, "もうやめる"_sj, 4, 15);
+  widgets::draw_label(47, 22, "おしえる"_sj, 4, 15);
+}
+
+}  // namespace
+
+void draw_play_screen() {
+  platform::set_function_key_line(0);
+  platform::clear_screen(3);
+  // The cleared screen holds no colour 7, so the flood tiles all of it.
+  platform::paint_tiled(151, 101, static_cast<int>(widgets::brick_tile.size()), widgets::brick_tile.data(),
+                        7);
+  panel(8, 631, 4, 44);
+  platform::set_text_position(4, 2);
+  platform::set_text_colour(1);
+  platform::write_text("ミライカイ 【モジツナギ】Ver.1.00"_sj);
+  mouse::draw_masked_image(500, 200, widgets::opponent_upper.data());
+  mouse::draw_masked_image(500, 280, widgets::opponent_lower.data());
+  platform::draw_ellipse(520, 120, 105, 70, 2, 32, 0, 0, 0, 0, 7, 0, 0);
+  choose_dictionary();
+  // The computer's box, then the player's: box, compound field, reading field, name column.
+  panel(100, 400, 73, 178);
+  field(200, 390, 83, 121);
+  field(200, 390, 133, 168);
+  panel(40, 72, 73, 178);
+  panel(100, 400, 201, 306);
+  field(200, 390, 211, 249);
+  field(200, 390, 261, 296);
+  panel(40, 72, 201, 306);
+  widgets::draw_label(16, 7, "じゅくご"_sj, 1, 15);
+  widgets::draw_label(16, 10, "よみがな"_sj, 1, 15);
+  widgets::draw_label(16, 15, "じゅくご"_sj, 1, 15);
+  widgets::draw_label(16, 18, "よみがな"_sj, 1, 15);
+  widgets::draw_text(7, 7, "パソコン"_sj, 5, 15, 0, "TEXT", "TATE");
+  widgets::draw_text(7, 15, player_name.data(), 5, 15, 0, "TEXT", "TATE");
+  draw_menu_buttons();
+}
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+#include "shell/quit_dialog.h"
+
+#include "mouse/pointer.h"
+#include "platform/sjis_literal.h"
+#include "shell/choice_dialog.h"
+#include "shell/speech.h"
+
+namespace shell {
+
+int ask_quit() {
+  ChoiceDialog dialog =
+      make_choice_dialog("ほんとうにやめちゃうの？"_sj, "せんしゅのこうたい"_sj, "ほんとうにやめちゃう"_sj);
+  open_choice_dialog(dialog);
+  mouse::show_pointer();
+  // The boxes' compounds and the speech lie over the dialog on the text screen.
+  clear_rows(7, 16);
+  int option = wait_for_option(dialog, 25);
+  widgets::close_panel(dialog.rects[0]);
+  return option == 1 ? 0 : 1;
+}
+
+}  // namespace shell

@@ -1,0 +1,18 @@
+#include "shell/shutdown.h"
+
+#include "platform/display.h"
+#include "platform/fep.h"
+#include "platform/program.h"
+
+namespace shell {
+
+void shut_down() {
+  platform::set_text_cursor(1);
+  platform::set_graphics_mode(-1);
+  platform::fep_close();
+  platform::close_console();
+  platform::close_graphics();
+  platform::exit_program(0);
+}
+
+}  // namespace shell

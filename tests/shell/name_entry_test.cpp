@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/encoding.h"
+#include "platform/fep.h"
+#include "platform/machine.h"
+#include "rules/play_story.h"
+#include "shell/dictionary_choice.h"
+#include "shell/state.h"
+#include "support/scenario.h"
+
+namespace {
+
+using play_story::message_lines;
+using scenario::Outcome;
+using scenario::Story;
+
+// Runs the name entry alone over a screen of colour 12 and leaves both names in the files
+// "player" and "file" (Shift-JIS, up to the zero).
+void run_name_entry() {
+  platform::open_console();
+  platform::open_graphics();
+  platform::set_graphics_mode(85);
+  platform::clear_screen(3);
+  platform::fep_open();
+  platform::draw_box(0, 0, 639, 399, 12, 2, 1, 12, 0, 0);
+  shell::enter_player_name();
+  std::ofstream("player", std::ios::binary) << shell::player_name.data();
+  std::ofstream("file", std::ios::binary) << shell::dictionary_file_name.data();
+}
+
+struct NameCase {
+  std::string typed;  // UTF-8, typed through the input method
+  int lone_byte;      // a byte typed on its own after the text (0: none)
+  std::string name;   // player_name afterwards; "ok" when the line was refused and "ok" taken next
+  std::string file;   // dictionary_file_name afterwards
+};
+
+std::ostream& operator<<(std::ostream& out, const NameCase& c) {
+  return out << c.typed << " +" << c.lone_byte;
+}
+
+class NameEntry : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameEntry, TakesOrRefusesTheLine) {
+  const NameCase& c = GetParam();
+  Story story;
+  if (!c.typed.empty()) story.type(c.typed);
+  if (c.lone_byte != 0) story.key(c.lone_byte);
+  story.key('\r').line("ok");
+  Outcome outcome = scenario::run(story, run_name_entry);
+  ASSERT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(platform::sjis_to_utf8(outcome.file("player")), c.name);
+  EXPECT_EQ(platform::sjis_to_utf8(outcome.file("file")), c.file);
+}
+
+const char* const refused = "ok";
+const char* const refused_file = "ok.dic";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NameEntry,
+    ::testing::Values(NameCase{"たろう", 0, "たろう", "たろう.dic"},
+                      NameCase{"たろう様", 0, "たろう様", "たろう様.dic"},
+                      NameCase{"たろうさま", 0, refused, refused_file},
+                      NameCase{"abcd", 0, "abcd", "abcd.dic"}, NameCase{"abcde", 0, refused, refused_file},
+                      NameCase{"ｱｲｳｴ", 0, "ｱｲｳｴ", "ｱｲｳｴ.dic"}, NameCase{"", 0, "あなた　", "wordlink.dic"},
+                      // More than the 19 bytes of the line: the rest is discarded and the line refused.
+                      NameCase{"abcdefghijklmnopqrstuvwxyz", 0, refused, refused_file},
+                      NameCase{"a/b", 0, refused, refused_file}, NameCase{"a\\b", 0, refused, refused_file},
+                      NameCase{"c:", 0, refused, refused_file},
+                      // 表 and ソ end in the byte of "\", as the second byte of the character.
+                      NameCase{"表", 0, "表", "表.dic"}, NameCase{"ソ", 0, "ソ", "ソ.dic"},
+                      // A lead byte left alone is not counted, but four characters and it do not fit.
+                      NameCase{"あいうえ", 0x88, refused, refused_file},
+                      NameCase{"", 0x88, "あなた　", "wordlink.dic"}));
+
+TEST(NameEntry, PromptsInTheFieldAndLeavesTheScreenAsItFoundIt) {
+  Story story;
+  story.type("たろうさま").snapshot("typing").key('\r').snapshot("again").line("たろう");
+  Outcome outcome = scenario::run(story, run_name_entry);
+  ASSERT_EQ(outcome.exit_code, 0);
+  const scenario::Screen& typing = outcome.snapshots.at("typing");
+  EXPECT_EQ(typing.speech(), message_lines(24));
+  EXPECT_EQ(typing.text(30, 15, 10), "たろうさま");
+  EXPECT_EQ(typing.cell(30, 15).colour, platform::console_colour_to_palette(6));
+  EXPECT_TRUE(typing.conversion_on);
+  EXPECT_TRUE(typing.cursor_on);
+  const scenario::Screen& again = outcome.snapshots.at("again");
+  EXPECT_EQ(again.row(15), "") << "a refused name is erased before the prompt comes again";
+  EXPECT_EQ(again.text_column, 30);
+  EXPECT_EQ(again.speech(), message_lines(24));
+  EXPECT_EQ(outcome.screen.row(15), "");
+  EXPECT_FALSE(outcome.screen.conversion_on);
+  EXPECT_FALSE(outcome.screen.cursor_on);
+  for (int y = 192; y <= 272; ++y) {
+    for (int x = 180; x <= 420; ++x) ASSERT_EQ(outcome.screen.pixel(x, y), 12) << x << ", " << y;
+  }
+}
+
+}  // namespace
