@@ -14,7 +14,7 @@ start_x
 started=$(date +%s.%N)
 start_game
 for _ in $(seq 400); do
-  import -window "$window" "$work/first.png" 2>/dev/null || true
+  timeout 2 import -window "$window" "$work/first.png" 2>/dev/null || true
   [[ $(pixel first 2 60 2>/dev/null || true) == "136,0,0" ]] && break
   sleep 0.01
 done
@@ -23,20 +23,21 @@ first_frame=$(echo "$(date +%s.%N) - $started" | bc)
 measure() {
   local what=$1
   sleep 1
-  local before
+  local before after
   before=$(cpu_ticks)
+  sleep 10
+  after=$(cpu_ticks)
+  # Passes are counted apart from the CPU time, since tracing costs the process time of its own.
   strace -f -c -e trace=poll,ppoll,select,pselect6 -p "$game_pid" -o "$work/strace-$what" &
   local tracer=$!
-  sleep 10
+  sleep 5
   kill -INT "$tracer"
   wait "$tracer" 2>/dev/null || true
-  local after
-  after=$(cpu_ticks)
   local calls
   calls=$(awk '$NF ~ /^(poll|ppoll|select|pselect6)$/ {sum += $4} END {print sum + 0}' "$work/strace-$what")
-  printf '%-22s CPU %.2f s in 10 s (%.1f%% of one core), %d polls/s\n' "$what" \
+  printf '%-22s CPU %.2f s in 10 s (%.2f%% of one core), %d polls/s\n' "$what" \
     "$(echo "($after - $before) / $clock_ticks" | bc -l)" "$(echo "($after - $before) / $clock_ticks * 10" | bc -l)" \
-    $((calls / 10))
+    $((calls / 5))
 }
 
 printf 'first frame after      %.3f s\n' "$first_frame"

@@ -50,7 +50,19 @@ start_game() {
 # Saves the window's picture as $work/$1.png.
 screenshot() {
   sleep 0.3
-  import -window "$window" "$work/$1.png"
+  timeout 10 import -window "$window" "$work/$1.png" || fail "no screenshot"
+}
+
+# Waits (up to 15 s) until the window shows colour "r,g,b" at the game's pixel (x, y); the
+# last screenshot stays as $work/$1.png.
+await_pixel() {
+  local name=$1 x=$2 y=$3 colour=$4
+  for _ in $(seq 50); do
+    timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
+    [[ -f "$work/$name.png" && $(pixel "$name" "$x" "$y") == "$colour" ]] && return 0
+    sleep 0.3
+  done
+  fail "($x, $y) never showed $colour in $name, last $(pixel "$name" "$x" "$y")"
 }
 
 # Colour of the game's screen pixel (x, y) in a screenshot, as "r,g,b".

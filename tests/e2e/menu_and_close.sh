@@ -13,9 +13,8 @@ balloon() { convert "$work/$1.png" -crop $((176 * scale))x$((80 * scale))+$((440
 start_x
 start_game
 LC_ALL=C.UTF-8 xwininfo -id "$window" | grep -q '"モジツナギ"' || fail "the window is not titled モジツナギ"
-screenshot start
+await_pixel start 130 200 "204,204,204"
 [[ $(pixel start 2 60) == "136,0,0" ]] || fail "no brick background: $(pixel start 2 60)"
-[[ $(pixel start 130 200) == "204,204,204" ]] || fail "no dictionary dialog: $(pixel start 130 200)"
 
 # Close while the dictionary choice waits: nothing was loaded, nothing is written.
 close_game
@@ -23,22 +22,33 @@ close_game
 cmp -s "$work/wordlink.dic" "$work/before.dic" || fail "the dictionary changed"
 
 start_game
+await_pixel dialog 130 200 "204,204,204"
 click 242 152
+# The boxes are drawn once the choice is made: the player's compound field is blue.
+await_pixel menu 300 230 "0,0,255"
 point 300 250
 screenshot none
-point 144 344
-screenshot start_button
-point 272 344
-screenshot quit_button
-point 400 344
-screenshot teach_button
-signatures=$(printf '%s\n' "$(balloon none)" "$(balloon start_button)" "$(balloon quit_button)" "$(balloon teach_button)" | sort -u | wc -l)
-[[ $signatures -eq 4 ]] || fail "the balloon does not answer each button ($signatures different pictures)"
+previous=$(balloon none)
+seen=("$previous")
+# Each button makes the balloon say something else (waiting for the game to poll and redraw).
+for spot in "144 344 start_button" "272 344 quit_button" "400 344 teach_button"; do
+  read -r x y name <<<"$spot"
+  point "$x" "$y"
+  changed=
+  for _ in $(seq 20); do
+    screenshot "$name"
+    current=$(balloon "$name")
+    if [[ "$current" != "$previous" ]]; then changed=1; break; fi
+  done
+  [[ -n "$changed" ]] || fail "the balloon did not answer $name"
+  seen+=("$current")
+  previous=$current
+done
+[[ $(printf '%s\n' "${seen[@]}" | sort -u | wc -l) -eq 4 ]] || fail "two buttons showed the same message"
 
 # The hand's yellow nail sits right under the real pointer's tip.
 point 300 250
-screenshot hand
-[[ $(pixel hand 300 251) == "255,255,0" ]] || fail "no hand pointer under the mouse: $(pixel hand 300 251)"
+await_pixel hand 300 251 "255,255,0"
 
 close_game
 [[ $exit_code -eq 0 ]] || fail "exit code $exit_code after closing the window in the menu"
