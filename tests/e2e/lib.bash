@@ -53,16 +53,21 @@ screenshot() {
   timeout 10 import -window "$window" "$work/$1.png" || fail "no screenshot"
 }
 
-# Waits (up to 15 s) until the window shows colour "r,g,b" at the game's pixel (x, y); the
-# last screenshot stays as $work/$1.png.
-await_pixel() {
-  local name=$1 x=$2 y=$3 colour=$4
-  for _ in $(seq 50); do
+# True once the window shows colour "r,g,b" at the game's pixel (x, y) within `tries` screenshots
+# about 0.3 s apart; the last screenshot stays as $work/$name.png.
+shows_pixel() {
+  local tries=$1 name=$2 x=$3 y=$4 colour=$5
+  for _ in $(seq "$tries"); do
     timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
     [[ -f "$work/$name.png" && $(pixel "$name" "$x" "$y") == "$colour" ]] && return 0
     sleep 0.3
   done
-  fail "($x, $y) never showed $colour in $name, last $(pixel "$name" "$x" "$y")"
+  return 1
+}
+
+# Waits up to about 15 s for the colour, or fails the test.
+await_pixel() {
+  shows_pixel 50 "$@" || fail "($2, $3) never showed $4 in $1, last $(pixel "$1" "$2" "$3")"
 }
 
 # Colour of the game's screen pixel (x, y) in a screenshot, as "r,g,b".
