@@ -82,8 +82,12 @@ void print_dos_message(const char* text) {
   write_host(stdout, text, false);
 }
 
-void print_error(const char* text) { write_host(stderr, text, false); }
+void print_error(const char* text) {
+  write_host(stderr, text, false);
+}
 
-void tell_terminal(const char* text) { write_host(stdout, text, true); }
+void tell_terminal(const char* text) {
+  write_host(stdout, text, true);
+}
 
 }  // namespace platform

@@ -80,8 +80,8 @@ std::string utf8_to_sjis(std::string_view utf8) {
 char32_t sjis_code_to_unicode(std::uint16_t code) {
   const auto* begin = std::begin(sjis::sjis_to_unicode_table);
   const auto* end = std::end(sjis::sjis_to_unicode_table);
-  const auto* found =
-      std::lower_bound(begin, end, code, [](const sjis::SjisPair& pair, std::uint16_t c) { return pair.sjis < c; });
+  const auto* found = std::lower_bound(
+      begin, end, code, [](const sjis::SjisPair& pair, std::uint16_t c) { return pair.sjis < c; });
   return found != end && found->sjis == code ? found->unicode : 0;
 }
 

@@ -17,6 +17,8 @@ std::string sjis_to_utf8(std::string_view sjis);
 char32_t sjis_code_to_unicode(std::uint16_t code);
 
 // True for a Shift-JIS lead byte (81h-9Fh, E0h-FCh).
-inline bool is_sjis_lead(unsigned char byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+inline bool is_sjis_lead(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 }  // namespace platform

@@ -33,9 +33,13 @@ int fep_open() {
   return desktop_input_method;
 }
 
-int fep_on() { return switch_conversion(true); }
+int fep_on() {
+  return switch_conversion(true);
+}
 
-int fep_off() { return switch_conversion(false); }
+int fep_off() {
+  return switch_conversion(false);
+}
 
 void fep_close() {
   Machine& m = machine();

@@ -90,7 +90,9 @@ bool truncate_file(File& file, std::int64_t length) {
   return result == 0;
 }
 
-bool sync_file(File& file) { return ::fsync(file.descriptor) == 0; }
+bool sync_file(File& file) {
+  return ::fsync(file.descriptor) == 0;
+}
 
 bool close_file(File& file) {
   if (file.descriptor < 0) return true;

@@ -16,13 +16,15 @@ namespace {
 constexpr int lead_count = 31 + 29;
 constexpr int trail_count = 0xFC - 0x40 + 1;
 
-int lead_index(unsigned lead) { return lead <= 0x9F ? static_cast<int>(lead - 0x81) : static_cast<int>(lead - 0xE0 + 31); }
+int lead_index(unsigned lead) {
+  return lead <= 0x9F ? static_cast<int>(lead - 0x81) : static_cast<int>(lead - 0xE0 + 31);
+}
 
 struct FontTables {
   bool loaded = false;
-  std::array<std::array<std::uint8_t, 16>, 256> half{};                        // single-byte glyphs
+  std::array<std::array<std::uint8_t, 16>, 256> half{};  // single-byte glyphs
   std::vector<std::array<std::uint8_t, 32>> full = std::vector<std::array<std::uint8_t, 32>>(
-      static_cast<std::size_t>(lead_count * trail_count));                    // double-byte glyphs
+      static_cast<std::size_t>(lead_count * trail_count));  // double-byte glyphs
   std::vector<bool> has_full = std::vector<bool>(static_cast<std::size_t>(lead_count * trail_count));
 };
 
@@ -91,7 +93,9 @@ bool parse_hex_file(std::FILE* file, std::vector<HexGlyph>& glyphs) {
 
 }  // namespace
 
-const char* font_file_path() { return MOJITSUNAGI_FONT_FILE; }
+const char* font_file_path() {
+  return MOJITSUNAGI_FONT_FILE;
+}
 
 bool load_font() {
   FontTables& tables = font();
@@ -107,7 +111,8 @@ bool load_font() {
     if (g.width == 0) continue;
     if (pair.sjis < 0x100) {
       if (g.width == 8) {
-        for (int row = 0; row < 16; ++row) tables.half[pair.sjis][static_cast<std::size_t>(row)] = g.bytes[row];
+        for (int row = 0; row < 16; ++row)
+          tables.half[pair.sjis][static_cast<std::size_t>(row)] = g.bytes[row];
       }
       continue;
     }
@@ -131,12 +136,15 @@ bool load_font() {
   return true;
 }
 
-const std::uint8_t* font_glyph_8x16(std::uint8_t byte) { return font().half[byte].data(); }
+const std::uint8_t* font_glyph_8x16(std::uint8_t byte) {
+  return font().half[byte].data();
+}
 
 const std::uint8_t* font_glyph_16x16(std::uint16_t sjis_code) {
   unsigned lead = sjis_code >> 8;
   unsigned trail = sjis_code & 0xFF;
-  if (!is_sjis_lead(static_cast<unsigned char>(lead)) || trail < 0x40 || trail > 0xFC) return placeholder.data();
+  if (!is_sjis_lead(static_cast<unsigned char>(lead)) || trail < 0x40 || trail > 0xFC)
+    return placeholder.data();
   auto index = static_cast<std::size_t>(lead_index(lead) * trail_count + static_cast<int>(trail - 0x40));
   return font().has_full[index] ? font().full[index].data() : placeholder.data();
 }

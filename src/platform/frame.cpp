@@ -15,8 +15,8 @@ void overlay_glyph(std::uint8_t* out, int column, int row, std::uint8_t byte, st
   int x0 = (column - 1) * 8;
   int y0 = (row - 1) * 16;
   int width = trail ? 16 : 8;
-  const std::uint8_t* glyph = trail ? font_glyph_16x16(static_cast<std::uint16_t>(byte << 8 | trail))
-                                    : font_glyph_8x16(byte);
+  const std::uint8_t* glyph =
+      trail ? font_glyph_16x16(static_cast<std::uint16_t>(byte << 8 | trail)) : font_glyph_8x16(byte);
   for (int y = 0; y < 16; ++y) {
     unsigned bits = trail ? static_cast<unsigned>(glyph[2 * y] << 8 | glyph[2 * y + 1])
                           : static_cast<unsigned>(glyph[y]) << 8;
@@ -83,7 +83,8 @@ void compose_frame(std::uint8_t* out, bool cursor_phase_on) {
       i += wide ? 2 : 1;
     }
   }
-  if (m.cursor_on && cursor_phase_on && column <= text_columns) fill_cell_rows(out, column, row, 14, 15, colour);
+  if (m.cursor_on && cursor_phase_on && column <= text_columns)
+    fill_cell_rows(out, column, row, 14, 15, colour);
 }
 
 }  // namespace platform

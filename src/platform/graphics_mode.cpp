@@ -7,9 +7,13 @@
 
 namespace platform {
 
-void open_graphics() { machine().graphics_open = true; }
+void open_graphics() {
+  machine().graphics_open = true;
+}
 
-void close_graphics() { machine().graphics_open = false; }
+void close_graphics() {
+  machine().graphics_open = false;
+}
 
 int set_graphics_mode(int mode) {
   Machine& m = machine();

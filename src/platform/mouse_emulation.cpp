@@ -78,16 +78,20 @@ void mouse_interrupt(MouseRegisters& r) {
       host::warp_pointer(mouse.host_x, mouse.host_y);
       break;
     case 7:
-      if (microsoft) set_range(mouse.x_min, mouse.x_max, static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
+      if (microsoft)
+        set_range(mouse.x_min, mouse.x_max, static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
       break;
     case 8:
-      if (microsoft) set_range(mouse.y_min, mouse.y_max, static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
+      if (microsoft)
+        set_range(mouse.y_min, mouse.y_max, static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
       break;
     case 16:
-      if (!microsoft) set_range(mouse.x_min, mouse.x_max, static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
+      if (!microsoft)
+        set_range(mouse.x_min, mouse.x_max, static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
       break;
     case 17:
-      if (!microsoft) set_range(mouse.y_min, mouse.y_max, static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
+      if (!microsoft)
+        set_range(mouse.y_min, mouse.y_max, static_cast<std::int16_t>(r.cx), static_cast<std::int16_t>(r.dx));
       break;
     case 9:
       mouse.hot_x = static_cast<std::int16_t>(r.bx);

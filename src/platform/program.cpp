@@ -24,7 +24,9 @@ constexpr std::uint32_t frame_ms = 16;
 
 }  // namespace
 
-bool cursor_phase_on() { return (host::ticks_ms() / 500) % 2 == 0; }
+bool cursor_phase_on() {
+  return (host::ticks_ms() / 500) % 2 == 0;
+}
 
 void service_host(host::Waiting waiting, int timeout_ms) {
   Machine& m = machine();
@@ -50,7 +52,9 @@ void service_host(host::Waiting waiting, int timeout_ms) {
   }
 }
 
-void set_quit_handler(QuitHandler handler) { quit_handler = handler; }
+void set_quit_handler(QuitHandler handler) {
+  quit_handler = handler;
+}
 
 void exit_program(int code) {
   std::fflush(stdout);

@@ -28,7 +28,8 @@ constexpr char32_t next_utf8(const char* text, std::size_t& i) {
     i += 3;
     return c;
   }
-  char32_t c = (b & 0x07u) << 18 | (byte(i + 1) & 0x3Fu) << 12 | (byte(i + 2) & 0x3Fu) << 6 | (byte(i + 3) & 0x3Fu);
+  char32_t c =
+      (b & 0x07u) << 18 | (byte(i + 1) & 0x3Fu) << 12 | (byte(i + 2) & 0x3Fu) << 6 | (byte(i + 3) & 0x3Fu);
   i += 4;
   return c;
 }

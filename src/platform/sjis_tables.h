@@ -5,7 +5,7 @@
 namespace platform::sjis {
 
 struct SjisPair {
-  std::uint16_t sjis;     // one byte (below 100h) or lead byte * 256 + trail byte
+  std::uint16_t sjis;  // one byte (below 100h) or lead byte * 256 + trail byte
   char32_t unicode;
 };
 

@@ -32,7 +32,9 @@ void scroll_up() {
 
 }  // namespace
 
-int usable_text_rows() { return machine().function_key_line ? text_rows - 1 : text_rows; }
+int usable_text_rows() {
+  return machine().function_key_line ? text_rows - 1 : text_rows;
+}
 
 void text_line_feed() {
   Machine& m = machine();
@@ -122,9 +124,13 @@ void set_text_position(int column, int row) {
   touch_screen();
 }
 
-void set_text_colour(int colour) { machine().text_colour = colour; }
+void set_text_colour(int colour) {
+  machine().text_colour = colour;
+}
 
-void set_console_colour(int colour) { machine().console_colour = colour; }
+void set_console_colour(int colour) {
+  machine().console_colour = colour;
+}
 
 void write_text(const char* text) {
   int colour = text_colour_to_palette(machine().text_colour);

@@ -34,7 +34,9 @@ const ButtonLabel button_labels[3] = {
 };
 
 // Strictly inside: a pointer on a button's edge is on no button.
-bool inside(const widgets::Rect& r, int x, int y) { return r.left < x && x < r.right && r.top < y && y < r.bottom; }
+bool inside(const widgets::Rect& r, int x, int y) {
+  return r.left < x && x < r.right && r.top < y && y < r.bottom;
+}
 
 void run_action(int button) {
   switch (button) {

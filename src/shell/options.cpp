@@ -8,7 +8,8 @@ namespace shell {
 namespace {
 
 bool has_letter(const std::string& argument, char letter) {
-  return argument.size() >= 2 && argument[0] == '/' && (argument[1] == letter || argument[1] == letter + ('a' - 'A'));
+  return argument.size() >= 2 && argument[0] == '/' &&
+         (argument[1] == letter || argument[1] == letter + ('a' - 'A'));
 }
 
 }  // namespace

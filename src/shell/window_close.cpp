@@ -11,7 +11,9 @@ bool dictionary_loaded = false;
 
 }  // namespace
 
-void set_dictionary_loaded(bool loaded) { dictionary_loaded = loaded; }
+void set_dictionary_loaded(bool loaded) {
+  dictionary_loaded = loaded;
+}
 
 void handle_window_close() {
   // Compounds learned or taught since the last save reach the file before the game ends.

@@ -36,13 +36,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SjisToUtf8, RoundTripsTextAndMarksBytesWithoutACharacter) {
   const std::string text = "モジツナギ Ver.1.00　ﾏｲｸﾛｿﾌﾄ製  MOUSE.COM①髙";
   EXPECT_EQ(platform::sjis_to_utf8(platform::utf8_to_sjis(text)), text);
-  EXPECT_EQ(platform::sjis_to_utf8(bytes({'a', 0xA0, 'b'})), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(platform::sjis_to_utf8(bytes({'a', 0xA0, 'b'})),
+            "a\xEF\xBF\xBD"
+            "b");
   // A lead byte at the very end is a character of its own, never a read past the end.
   EXPECT_EQ(platform::sjis_to_utf8(bytes({0x93})), "\xEF\xBF\xBD");
 }
 
 TEST(SjisLiteral, IsTheSameAsTheRuntimeConversion) {
-  EXPECT_EQ(std::string("拡張グラフィックスが使えません。"_sj), platform::utf8_to_sjis("拡張グラフィックスが使えません。"));
+  EXPECT_EQ(std::string("拡張グラフィックスが使えません。"_sj),
+            platform::utf8_to_sjis("拡張グラフィックスが使えません。"));
   EXPECT_EQ(std::string("あなた　"_sj).size(), 8u);
   auto field = platform::sjis::field<9, "あなた　">();
   EXPECT_EQ(field[8], 0);

@@ -52,8 +52,9 @@ TEST_P(DrawKanjiCodes, DrawsTheGlyphOfTheShiftJisCodeForTheJisCode) {
 
 // Odd and even JIS rows, both halves of the trail byte range, and the level-2 kanji area.
 INSTANTIATE_TEST_SUITE_P(Codes, DrawKanjiCodes,
-                         ::testing::Values(JisCase{0x3021, 0x889F}, JisCase{0x2422, 0x82A0}, JisCase{0x2421, 0x829F},
-                                           JisCase{0x2473, 0x82F1}, JisCase{0x467C, 0x93FA}, JisCase{0x7426, 0xEAA4}));
+                         ::testing::Values(JisCase{0x3021, 0x889F}, JisCase{0x2422, 0x82A0},
+                                           JisCase{0x2421, 0x829F}, JisCase{0x2473, 0x82F1},
+                                           JisCase{0x467C, 0x93FA}, JisCase{0x7426, 0xEAA4}));
 
 TEST_F(DrawKanji, EightPixelSymbolsAreCentredInTheirCell) {
   std::string star = glyph(0x8199);  // ☆ has only an 8-pixel glyph in the font

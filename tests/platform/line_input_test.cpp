@@ -74,14 +74,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineInputOverflow,
 
 TEST(LineInput, PreEditShowsUnderlinedAtTheCursorThenTheCommittedText) {
   Outcome outcome = scenario::run(
-      Story{}.compose("にほん").snapshot("composing").type("日本").snapshot("committed").key('\r'), read_field(256));
+      Story{}.compose("にほん").snapshot("composing").type("日本").snapshot("committed").key('\r'),
+      read_field(256));
   const scenario::Screen& composing = outcome.snapshots.at("composing");
   EXPECT_EQ(composing.text(28, 15, 6), "      ") << "pre-edit text is not in the text screen";
   int x0 = 27 * 8;
   int y_underline = 14 * 16 + 15;
   for (int x = x0; x < x0 + 48; ++x) EXPECT_EQ(composing.frame_pixel(x, y_underline), 6) << x;
   EXPECT_EQ(composing.frame_pixel(x0 - 1, y_underline), 0) << "nothing before the composition";
-  EXPECT_EQ(composing.frame_pixel(x0 + 48 + 4, y_underline - 1), 6) << "the cursor stands after the composition";
+  EXPECT_EQ(composing.frame_pixel(x0 + 48 + 4, y_underline - 1), 6)
+      << "the cursor stands after the composition";
   const scenario::Screen& committed = outcome.snapshots.at("committed");
   EXPECT_EQ(committed.text(28, 15, 4), "日本");
   EXPECT_EQ(committed.frame_pixel(x0 + 4, y_underline), 0) << "committed text is not underlined";

@@ -36,8 +36,9 @@ Outcome run_reads(const Story& story, int reads, std::function<void()> setup) {
 }
 
 TEST(MouseEmulation, ResetTellsTheDriverKinds) {
-  for (auto [kind, ax, bx] : {std::tuple{MouseDriver::microsoft, 0xFFFF, 2}, std::tuple{MouseDriver::nec, 0xFFFF, 0},
-                              std::tuple{MouseDriver::none, 0, -1}}) {
+  for (auto [kind, ax, bx] :
+       {std::tuple{MouseDriver::microsoft, 0xFFFF, 2}, std::tuple{MouseDriver::nec, 0xFFFF, 0},
+        std::tuple{MouseDriver::none, 0, -1}}) {
     Outcome outcome = scenario::run(Story{}.driver(kind), [] {
       MouseRegisters r = call(0);
       std::ofstream("reset") << r.ax << ' ' << static_cast<std::int16_t>(r.bx);
@@ -54,8 +55,7 @@ TEST(MouseEmulation, ATapBetweenTwoReadsReadsAsDownOnce) {
 }
 
 TEST(MouseEmulation, NecDriverReportsButtonsAsMinusOneInAxAndBx) {
-  Outcome outcome =
-      run_reads(Story{}.driver(MouseDriver::nec).press(3).release(1), 2, [] { call(0); });
+  Outcome outcome = run_reads(Story{}.driver(MouseDriver::nec).press(3).release(1), 2, [] { call(0); });
   EXPECT_EQ(outcome.file("reads"), "-1 65535 0 0\n0 65535 0 0\n");
 }
 

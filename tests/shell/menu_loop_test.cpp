@@ -7,16 +7,7 @@ namespace {
 using scenario::Outcome;
 using scenario::Story;
 
-std::vector<std::string> lines_of(int message) {
-  const char* first = shell::message(message);
-  std::vector<std::string> lines;
-  for (std::size_t k = 0; k < shell::lines_per_message; ++k) {
-    std::string text = platform::sjis_to_utf8(first + k * shell::speech_cell_bytes);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    lines.push_back(text);
-  }
-  return lines;
-}
+using play_story::message_lines;
 
 Story in_the_menu() {
   Story story;
@@ -27,15 +18,20 @@ Story in_the_menu() {
 TEST(MenuLoop, EachButtonShowsItsMessageAndNoButtonShowsMessage3) {
   Story story = in_the_menu();
   story.move(144, 344).snapshot("start").move(272, 344).snapshot("quit").move(400, 344).snapshot("teach");
-  story.move(300, 250).snapshot("none").move(96, 344).snapshot("left_edge").move(192, 344).snapshot("right_edge");
+  story.move(300, 250)
+      .snapshot("none")
+      .move(96, 344)
+      .snapshot("left_edge")
+      .move(192, 344)
+      .snapshot("right_edge");
   story.move(144, 329).snapshot("top_edge").move(144, 359).snapshot("bottom_edge").close_window();
   Outcome outcome = scenario::run_game(story);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.snapshots.at("start").speech(), lines_of(0));
-  EXPECT_EQ(outcome.snapshots.at("quit").speech(), lines_of(1));
-  EXPECT_EQ(outcome.snapshots.at("teach").speech(), lines_of(2));
+  EXPECT_EQ(outcome.snapshots.at("start").speech(), message_lines(0));
+  EXPECT_EQ(outcome.snapshots.at("quit").speech(), message_lines(1));
+  EXPECT_EQ(outcome.snapshots.at("teach").speech(), message_lines(2));
   for (const char* name : {"none", "left_edge", "right_edge", "top_edge", "bottom_edge"}) {
-    EXPECT_EQ(outcome.snapshots.at(name).speech(), lines_of(3)) << name;
+    EXPECT_EQ(outcome.snapshots.at(name).speech(), message_lines(3)) << name;
   }
 }
 
@@ -46,8 +42,8 @@ TEST(MenuLoop, AClickOnAButtonsEdgeOrWithTheRightButtonDoesNothing) {
   story.close_window();
   Outcome outcome = scenario::run_game(story);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.snapshots.at("edge").speech(), lines_of(3));
-  EXPECT_EQ(outcome.snapshots.at("right").speech(), lines_of(0));
+  EXPECT_EQ(outcome.snapshots.at("edge").speech(), message_lines(3));
+  EXPECT_EQ(outcome.snapshots.at("right").speech(), message_lines(0));
   EXPECT_EQ(outcome.snapshots.at("right").text(28, 7, 20), std::string(20, ' ')) << "no game began";
   EXPECT_EQ(outcome.file("wordlink.dic").size(), 96u);
 }
@@ -62,7 +58,7 @@ TEST(MenuLoop, QuitSavesFirstThenAsksAndQuittingEndsWithExitCode0) {
   story.idle().click(play_story::option_x, play_story::second_option_y);
   Outcome outcome = scenario::run_game(story);
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.snapshots.at("asking").speech(), lines_of(25));
+  EXPECT_EQ(outcome.snapshots.at("asking").speech(), message_lines(25));
   EXPECT_EQ(outcome.file("wordlink.dic"), dictionary + "\x1a");
   EXPECT_TRUE(outcome.screen.cursor_on) << "shut-down shows the text cursor again";
   EXPECT_FALSE(outcome.screen.conversion_on);

@@ -38,16 +38,17 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Options,
     ::testing::Values(OptionCase{{}, "wordlink.dic", 2}, OptionCase{{"/Fwords.dic"}, "words.dic", 2},
                       OptionCase{{"/fwords.dic"}, "words.dic", 2},
-                      OptionCase{{"/Fabcdefgh.dic"}, "abcdefgh.dic", 2},     // 12 bytes
-                      OptionCase{{"/Fabcdefghi.dic"}, "wordlink.dic", 2},    // 13 bytes
+                      OptionCase{{"/Fabcdefgh.dic"}, "abcdefgh.dic", 2},   // 12 bytes
+                      OptionCase{{"/Fabcdefghi.dic"}, "wordlink.dic", 2},  // 13 bytes
                       OptionCase{{"/F"}, "wordlink.dic", 2},
-                      OptionCase{{"/Fたろう様.dic"}, "たろう様.dic", 2},     // 12 bytes in Shift-JIS
-                      OptionCase{{"/Fたろう様a.dic"}, "wordlink.dic", 2},    // 13 bytes in Shift-JIS
+                      OptionCase{{"/Fたろう様.dic"}, "たろう様.dic", 2},   // 12 bytes in Shift-JIS
+                      OptionCase{{"/Fたろう様a.dic"}, "wordlink.dic", 2},  // 13 bytes in Shift-JIS
                       OptionCase{{"/M5"}, "wordlink.dic", 5}, OptionCase{{"/m9"}, "wordlink.dic", 9},
                       OptionCase{{"/M1"}, "wordlink.dic", 2}, OptionCase{{"/M0"}, "wordlink.dic", 2},
                       OptionCase{{"/Ma"}, "wordlink.dic", 2}, OptionCase{{"/M"}, "wordlink.dic", 2},
                       OptionCase{{"/M23"}, "wordlink.dic", 2}, OptionCase{{"/M37"}, "wordlink.dic", 3},
-                      OptionCase{{"/M3", "/M4"}, "wordlink.dic", 4}, OptionCase{{"/M4", "/M1"}, "wordlink.dic", 4},
+                      OptionCase{{"/M3", "/M4"}, "wordlink.dic", 4},
+                      OptionCase{{"/M4", "/M1"}, "wordlink.dic", 4},
                       OptionCase{{"/Fa.dic", "/Fb.dic"}, "b.dic", 2},
                       OptionCase{{"M5", "-M5", "Fwords.dic", "/X", "/"}, "wordlink.dic", 2},
                       OptionCase{{"/Fwords.dic", "/M6"}, "words.dic", 6}));

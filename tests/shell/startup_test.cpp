@@ -20,8 +20,9 @@ TEST(Startup, WithoutAMouseDriverShowsTheBannerOnAClearedScreenAndEndsWithExitCo
   EXPECT_EQ(outcome.exit_code, 1);
   std::vector<std::string> rows;
   for (int r = 1; r <= 8; ++r) rows.push_back(outcome.screen.row(r));
-  EXPECT_EQ(rows, (std::vector<std::string>{"モジツナギ Ver.1.00", "", "", "NEC製　MOUSE.SYS　または、　ﾏｲｸﾛｿﾌﾄ製  MOUSE.COM",
-                                            "", "が必要です。", "", ""}));
+  EXPECT_EQ(rows, (std::vector<std::string>{"モジツナギ Ver.1.00", "", "",
+                                            "NEC製　MOUSE.SYS　または、　ﾏｲｸﾛｿﾌﾄ製  MOUSE.COM", "",
+                                            "が必要です。", "", ""}));
   EXPECT_EQ(outcome.standard_output,
             "モジツナギ Ver.1.00\n\n\nNEC製　MOUSE.SYS　または、　ﾏｲｸﾛｿﾌﾄ製  MOUSE.COM\n\nが必要です。\n\n");
   EXPECT_FALSE(outcome.screen.conversion_on);

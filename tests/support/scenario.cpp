@@ -86,7 +86,9 @@ std::string Screen::text(int column, int row, int count) const {
   return platform::sjis_to_utf8(bytes);
 }
 
-std::string Screen::row(int r) const { return trim_right(text(1, r, 80)); }
+std::string Screen::row(int r) const {
+  return trim_right(text(1, r, 80));
+}
 
 std::vector<std::string> Screen::speech() const {
   std::vector<std::string> lines;
@@ -94,7 +96,9 @@ std::vector<std::string> Screen::speech() const {
   return lines;
 }
 
-std::string Outcome::file(const std::string& name) const { return read_whole(directory + "/work/" + name); }
+std::string Outcome::file(const std::string& name) const {
+  return read_whole(directory + "/work/" + name);
+}
 
 bool Outcome::has_file(const std::string& name) const {
   struct stat info {};
@@ -117,26 +121,48 @@ Story& Story::file(const std::string& name, const std::string& bytes) {
   files[name] = bytes;
   return *this;
 }
-Story& Story::move(int x, int y) { return add(*this, {Kind::move, x, y, 0, {}}); }
-Story& Story::press(int buttons) { return add(*this, {Kind::press, 0, 0, buttons, {}}); }
-Story& Story::release(int buttons) { return add(*this, {Kind::release, 0, 0, buttons, {}}); }
-Story& Story::tap(int buttons) { return add(*this, {Kind::tap, 0, 0, buttons, {}}); }
+Story& Story::move(int x, int y) {
+  return add(*this, {Kind::move, x, y, 0, {}});
+}
+Story& Story::press(int buttons) {
+  return add(*this, {Kind::press, 0, 0, buttons, {}});
+}
+Story& Story::release(int buttons) {
+  return add(*this, {Kind::release, 0, 0, buttons, {}});
+}
+Story& Story::tap(int buttons) {
+  return add(*this, {Kind::tap, 0, 0, buttons, {}});
+}
 Story& Story::idle(int reads) {
   for (int i = 0; i < reads; ++i) add(*this, {Kind::idle, 0, 0, 0, {}});
   return *this;
 }
-Story& Story::click(int x, int y) { return move(x, y).press(1).release(1); }
-Story& Story::type(const std::string& utf8) { return add(*this, {Kind::type, 0, 0, 0, utf8}); }
-Story& Story::key(int code) { return add(*this, {Kind::key, code, 0, 0, {}}); }
+Story& Story::click(int x, int y) {
+  return move(x, y).press(1).release(1);
+}
+Story& Story::type(const std::string& utf8) {
+  return add(*this, {Kind::type, 0, 0, 0, utf8});
+}
+Story& Story::key(int code) {
+  return add(*this, {Kind::key, code, 0, 0, {}});
+}
 Story& Story::line(const std::string& utf8) {
   if (!utf8.empty()) type(utf8);
   return key('\r');
 }
-Story& Story::compose(const std::string& utf8) { return add(*this, {Kind::compose, 0, 0, 0, utf8}); }
-Story& Story::close_window() { return add(*this, {Kind::close_window, 0, 0, 0, {}}); }
-Story& Story::snapshot(const std::string& name) { return add(*this, {Kind::snapshot, 0, 0, 0, name}); }
+Story& Story::compose(const std::string& utf8) {
+  return add(*this, {Kind::compose, 0, 0, 0, utf8});
+}
+Story& Story::close_window() {
+  return add(*this, {Kind::close_window, 0, 0, 0, {}});
+}
+Story& Story::snapshot(const std::string& name) {
+  return add(*this, {Kind::snapshot, 0, 0, 0, name});
+}
 
-std::string sjis(const std::string& utf8) { return platform::utf8_to_sjis(utf8); }
+std::string sjis(const std::string& utf8) {
+  return platform::utf8_to_sjis(utf8);
+}
 
 Outcome run(const Story& story, const std::function<void()>& body, int timeout_seconds) {
   Outcome outcome;
@@ -192,8 +218,8 @@ Outcome run(const Story& story, const std::function<void()>& body, int timeout_s
     while (dirent* entry = ::readdir(dir)) {
       std::string name = entry->d_name;
       const std::string suffix = ".screen";
-      if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
-          name != "exit.screen") {
+      if (name.size() > suffix.size() &&
+          name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 && name != "exit.screen") {
         Screen screen;
         if (read_screen(outcome.directory + "/" + name, screen)) {
           outcome.snapshots[name.substr(0, name.size() - suffix.size())] = std::move(screen);

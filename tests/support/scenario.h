@@ -15,8 +15,8 @@ namespace scenario {
 
 // The emulated screen as a test sees it.
 struct Screen {
-  std::vector<std::uint8_t> pixels;  // graphics colour numbers, 640 x 400
-  std::vector<std::uint8_t> frame;   // what the monitor shows: text over graphics, cursor, pre-edit
+  std::vector<std::uint8_t> pixels;       // graphics colour numbers, 640 x 400
+  std::vector<std::uint8_t> frame;        // what the monitor shows: text over graphics, cursor, pre-edit
   std::vector<platform::TextCell> cells;  // 80 x 25
   int text_column = 0;
   int text_row = 0;
@@ -43,7 +43,7 @@ struct Outcome {
   std::string standard_output;  // the host's standard output, UTF-8
   Screen screen;                // at exit
   std::map<std::string, Screen> snapshots;
-  std::string directory;        // the scenario's working directory, still there for inspection
+  std::string directory;  // the scenario's working directory, still there for inspection
 
   // Bytes of a file in the working directory (UTF-8 host name); empty when missing.
   std::string file(const std::string& name) const;
@@ -54,7 +54,7 @@ struct Outcome {
 struct Story {
   platform::headless::Script script;
   std::map<std::string, std::string> files;  // files laid into the working directory first
-  bool script_may_fail = false;  // the test itself checks that the script could not go on
+  bool script_may_fail = false;              // the test itself checks that the script could not go on
 
   Story& expect_script_failure();
 
@@ -81,7 +81,8 @@ struct Story {
 Outcome run(const Story& story, const std::function<void()>& body, int timeout_seconds = 60);
 
 // Runs the whole program with these command-line arguments.
-Outcome run_game(const Story& story, const std::vector<std::string>& arguments = {}, int timeout_seconds = 60);
+Outcome run_game(const Story& story, const std::vector<std::string>& arguments = {},
+                 int timeout_seconds = 60);
 
 // Bytes as a C++ string, for fixtures written in UTF-8 that the game reads as Shift-JIS.
 std::string sjis(const std::string& utf8);

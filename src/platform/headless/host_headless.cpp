@@ -51,7 +51,8 @@ void apply(const headless::Action& action) {
     case Kind::idle:
       break;
     case Kind::type: {
-      if (!m.conversion_on) fail("the script types \"" + action.text + "\" while the game has the input method off");
+      if (!m.conversion_on)
+        fail("the script types \"" + action.text + "\" while the game has the input method off");
       std::string bytes = utf8_to_sjis(action.text);
       m.preedit.clear();
       for (char c : bytes) m.keyboard.push_back(static_cast<std::uint8_t>(c));
@@ -120,7 +121,9 @@ void write_snapshot(const std::string& name) {
 
 namespace host {
 
-bool open_display() { return script.display; }
+bool open_display() {
+  return script.display;
+}
 
 void close_display() {}
 
@@ -154,7 +157,9 @@ void warp_pointer(int x, int y) {
 }
 
 // Time stands still: the cursor is always in its lit phase, so frames are repeatable.
-std::uint32_t ticks_ms() { return 0; }
+std::uint32_t ticks_ms() {
+  return 0;
+}
 
 int mouse_driver_kind() {
   switch (script.driver) {

@@ -32,10 +32,10 @@ struct Action {
 
 struct Script {
   MouseDriver driver = MouseDriver::microsoft;
-  bool display = true;            // false: no window can be opened
+  bool display = true;  // false: no window can be opened
   std::vector<Action> actions;
-  std::string output_directory;   // snapshots and the state at exit are written here
-  long stall_limit = 100000;      // mouse reads the game may make while the script wants to type
+  std::string output_directory;  // snapshots and the state at exit are written here
+  long stall_limit = 100000;     // mouse reads the game may make while the script wants to type
 };
 
 // Installs the script; called once before the program under test starts.

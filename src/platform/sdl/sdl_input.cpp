@@ -109,9 +109,10 @@ void set_text_input_cell(int column, int row) {
   int y = 0;
   int right = 0;
   int bottom = 0;
-  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>((column - 1) * 8), static_cast<float>((row - 1) * 16), &x,
-                            &y);
-  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(column * 8), static_cast<float>(row * 16), &right, &bottom);
+  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>((column - 1) * 8),
+                            static_cast<float>((row - 1) * 16), &x, &y);
+  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(column * 8), static_cast<float>(row * 16), &right,
+                            &bottom);
   SDL_Rect rect{x, y, right - x, bottom - y};
   SDL_SetTextInputRect(&rect);
 }
@@ -126,6 +127,8 @@ void warp_pointer(int x, int y) {
 }
 
 // The window's mouse answers as a Microsoft-style driver.
-int mouse_driver_kind() { return 1; }
+int mouse_driver_kind() {
+  return 1;
+}
 
 }  // namespace platform::host

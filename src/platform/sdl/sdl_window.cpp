@@ -42,8 +42,9 @@ bool open_display() {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   sdl::WindowState& s = sdl::window_state();
   int scale = sdl::window_scale();
-  s.window = SDL_CreateWindow("モジツナギ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
-                              screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  s.window =
+      SDL_CreateWindow("モジツナギ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
+                       screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!s.window) return false;
   s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
@@ -51,8 +52,8 @@ bool open_display() {
   // Logical size with integer scaling: SDL letterboxes and maps mouse events to screen pixels.
   SDL_RenderSetLogicalSize(s.renderer, screen_width, screen_height);
   SDL_RenderSetIntegerScale(s.renderer, SDL_TRUE);
-  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, screen_width,
-                                screen_height);
+  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                screen_width, screen_height);
   if (!s.texture) return false;
   s.frame.assign(static_cast<std::size_t>(screen_width * screen_height), 0);
   s.pixels.assign(s.frame.size(), 0);
@@ -87,7 +88,9 @@ void present() {
   SDL_RenderPresent(s.renderer);
 }
 
-std::uint32_t ticks_ms() { return SDL_GetTicks(); }
+std::uint32_t ticks_ms() {
+  return SDL_GetTicks();
+}
 
 void on_exit(int /*code*/) {
   if (sdl::window_state().window) close_display();
