@@ -21,6 +21,8 @@ struct TextCell {
   std::uint8_t trail = 0;   // trail byte of a double-byte character (left half only)
   std::uint8_t colour = 7;  // graphics palette number of the text's colour
   std::uint8_t half = 0;    // 0 single-byte, 1 left half, 2 right half of a double-byte character
+
+  bool operator==(const TextCell&) const = default;
 };
 
 // The mouse as the driver sees it.

@@ -1,6 +1,7 @@
 #include "platform/text_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/display.h"
@@ -20,6 +21,20 @@ void break_pair_at(int column, int row) {
   TextCell& cell = cell_at(column, row);
   if (cell.half == 1 && column < text_columns) cell_at(column + 1, row) = TextCell{};
   if (cell.half == 2 && column > 1) cell_at(column - 1, row) = TextCell{};
+}
+
+using TextRow = std::array<TextCell, text_columns>;
+
+TextRow row_cells(int row) {
+  TextRow cells;
+  std::copy_n(machine().text.begin() + (row - 1) * text_columns, text_columns, cells.begin());
+  return cells;
+}
+
+// The speech panel and the menu rewrite the same text on every pass; only a real change is a new
+// frame for the host.
+void touch_if_changed(int row, const TextRow& before) {
+  if (row_cells(row) != before) touch_screen();
 }
 
 void scroll_up() {
@@ -53,6 +68,7 @@ void put_text_char(std::uint8_t byte, std::uint8_t trail, int palette_colour) {
   if (m.text_column > text_columns || (wide && m.text_column == text_columns)) text_line_feed();
   int column = m.text_column;
   int row = m.text_row;
+  TextRow before = row_cells(row);
   break_pair_at(column, row);
   if (wide) break_pair_at(column + 1, row);
   auto colour = static_cast<std::uint8_t>(palette_colour);
@@ -64,19 +80,21 @@ void put_text_char(std::uint8_t byte, std::uint8_t trail, int palette_colour) {
     cell_at(column, row) = TextCell{byte, 0, colour, 0};
     m.text_column += 1;
   }
-  touch_screen();
+  touch_if_changed(row, before);
 }
 
 void erase_text_row(int row) {
   Machine& m = machine();
+  TextRow before = row_cells(row);
   std::fill(m.text.begin() + (row - 1) * text_columns, m.text.begin() + row * text_columns, TextCell{});
-  touch_screen();
+  touch_if_changed(row, before);
 }
 
 void erase_text_cell(int column, int row) {
+  TextRow before = row_cells(row);
   break_pair_at(column, row);
   cell_at(column, row) = TextCell{};
-  touch_screen();
+  touch_if_changed(row, before);
 }
 
 void open_console() {
@@ -113,15 +131,19 @@ void clear_screen(int flags) {
 }
 
 void set_text_cursor(int on) {
+  if (machine().cursor_on == (on != 0)) return;
   machine().cursor_on = on != 0;
   touch_screen();
 }
 
 void set_text_position(int column, int row) {
   Machine& m = machine();
-  m.text_column = std::clamp(column, 1, text_columns);
-  m.text_row = std::clamp(row, 1, usable_text_rows());
-  touch_screen();
+  int new_column = std::clamp(column, 1, text_columns);
+  int new_row = std::clamp(row, 1, usable_text_rows());
+  // Only a shown cursor makes the position visible.
+  if (m.cursor_on && (new_column != m.text_column || new_row != m.text_row)) touch_screen();
+  m.text_column = new_column;
+  m.text_row = new_row;
 }
 
 void set_text_colour(int colour) {

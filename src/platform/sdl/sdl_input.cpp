@@ -71,6 +71,7 @@ void handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) sdl::window_state().has_focus = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdl::window_state().has_focus = false;
+      sdl::window_state().must_present = true;
       touch_screen();
       break;
     default:

@@ -12,7 +12,9 @@ struct WindowState {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   std::vector<std::uint8_t> frame;    // palette numbers, 640 x 400
+  std::vector<std::uint8_t> shown;    // the frame last sent to the window
   std::vector<std::uint32_t> pixels;  // the same frame in ARGB8888
+  bool must_present = true;           // the window was exposed or resized: draw even an unchanged frame
   bool has_focus = false;
 };
 

@@ -18,6 +18,7 @@ void toggle_full_screen() {
   WindowState& s = window_state();
   bool full = (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  s.must_present = true;
   touch_screen();
 }
 
@@ -75,6 +76,9 @@ void present() {
   sdl::WindowState& s = sdl::window_state();
   if (!s.renderer) return;
   compose_frame(s.frame.data(), cursor_phase_on());
+  if (!s.must_present && s.frame == s.shown) return;
+  s.shown = s.frame;
+  s.must_present = false;
   std::uint32_t lut[16];
   for (int n = 0; n < 16; ++n) {
     Rgb c = palette_colour(n);
