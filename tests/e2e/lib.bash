@@ -39,17 +39,17 @@ start_game() {
   game_pid=$!
   window=
   for _ in $(seq 400); do
-    window=$(xdotool search --class mojitsunagi 2>/dev/null | head -n 1 || true)
+    window=$(timeout 5 xwininfo -root -tree 2>/dev/null | awk '/\("mojitsunagi" "mojitsunagi"\)/ {print $1; exit}' || true)
     [[ -n "$window" ]] && break
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
     sleep 0.05
   done
-  [[ -n "$window" ]] || fail "no window appeared"
+  [[ -n "$window" ]] || fail "no window appeared: $(xwininfo -root -tree 2>&1 | head -n 12)"
 }
 
 # Saves the window's picture as $work/$1.png.
 screenshot() {
-  sleep 0.3
+  sleep 0.2
   timeout 10 import -window "$window" "$work/$1.png" || fail "no screenshot"
 }
 
@@ -87,12 +87,29 @@ click() {
   sleep 0.3
 }
 
-# Types a line through the window's text input, then Return.
+# Signature of the speech balloon's pixels (x 440-615, y 80-159) in a screenshot.
+balloon() {
+  convert "$work/$1.png" -crop $((176 * scale))x$((80 * scale))+$((440 * scale))+$((80 * scale)) -format '%#' info:
+}
+
+# Waits (up to about 15 s) until the balloon no longer shows what it showed in screenshot $1.
+await_balloon_change() {
+  local before
+  before=$(balloon "$1")
+  for _ in $(seq 50); do
+    screenshot balloon-now
+    [[ $(balloon balloon-now) != "$before" ]] && return 0
+  done
+  fail "the opponent said nothing new after $1"
+}
+
+# Types a line through the window's text input, then Return, and waits until the opponent answers
+# it: only then is the game reading the next field, so nothing typed next is flushed away.
 type_line() {
-  [[ -n "$1" ]] && xdotool type --delay 60 "$1"
-  sleep 0.2
+  [[ -n "$1" ]] && xdotool type --delay 100 "$1"
+  screenshot before-return
   xdotool key Return
-  sleep 0.4
+  await_balloon_change before-return
 }
 
 # The desktop's quit request (SDL turns SIGTERM into it), then the exit code.

@@ -7,9 +7,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 printf '"日本","にっぽん"\r\n\x1a' | iconv -f UTF-8 -t CP932 >"$work/wordlink.dic"
 cp "$work/wordlink.dic" "$work/before.dic"
 
-# Signature of the speech panel's pixels (x 440-615, y 80-159).
-balloon() { convert "$work/$1.png" -crop $((176 * scale))x$((80 * scale))+$((440 * scale))+$((80 * scale)) -format '%#' info:; }
-
 start_x
 start_game
 LC_ALL=C.UTF-8 xwininfo -id "$window" | grep -q '"モジツナギ"' || fail "the window is not titled モジツナギ"

@@ -20,11 +20,9 @@ await_pixel opening 220 97 "$magenta"
 type_line "本当"
 type_line "ほんとう"
 
-# The computer has nothing that begins with 当 and concedes; a click, and it shows our 本当 to continue.
-sleep 1.5
+# The computer has nothing that begins with 当 and concedes (the balloon changed, so it waits for the
+# click); a click, and it shows our 本当 as the compound to continue.
 click 300 250
-# A click that comes before the game waits for it is not a press; then click again.
-shows_pixel 25 teach 224 96 "$magenta" || click 300 250
 await_pixel teach 224 96 "$magenta"
 type_line "当日"
 type_line "とうじつ"
