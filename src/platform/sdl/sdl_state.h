@@ -21,6 +21,9 @@ struct WindowState {
 // The one window of the run.
 WindowState& window_state();
 
+// True when SDL found a desktop to open windows on (or was told which video driver to use).
+bool on_a_desktop();
+
 // Switches between a window and the desktop's full screen (F11, Alt+Enter).
 void toggle_full_screen();
 

@@ -24,6 +24,16 @@ void toggle_full_screen() {
 
 namespace {
 
+}  // namespace
+
+bool on_a_desktop() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (SDL_getenv("SDL_VIDEODRIVER")) return true;  // the player chose a driver on purpose
+  return driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0);
+}
+
+namespace {
+
 // The largest whole-number scale at which the 640x400 screen fits the desktop's usable area.
 int window_scale() {
   SDL_Rect usable{};
@@ -38,6 +48,11 @@ namespace host {
 
 bool open_display() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  if (!sdl::on_a_desktop()) {
+    // Without a desktop SDL falls back to drivers that show nothing; the game would run unseen.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
