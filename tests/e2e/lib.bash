@@ -19,6 +19,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  [[ -f "$work/stdout" ]] && sed 's/^/  game stdout: /' "$work/stdout" >&2
   [[ -f "$work/stderr" ]] && sed 's/^/  game stderr: /' "$work/stderr" >&2
   exit 1
 }
@@ -38,11 +39,17 @@ start_game() {
   (cd "$work" && exec "$binary" "$@" >"$work/stdout" 2>"$work/stderr") &
   game_pid=$!
   window=
+  local seen=
   for _ in $(seq 400); do
+    # SDL may replace its first window when the renderer starts: wait until one stays mapped.
     window=$(timeout 5 xwininfo -root -tree 2>/dev/null | awk '/\("mojitsunagi" "mojitsunagi"\)/ {print $1; exit}' || true)
-    [[ -n "$window" ]] && break
+    if [[ -n "$window" ]] && timeout 5 xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; then
+      [[ "$window" == "$seen" ]] && break
+      seen=$window
+    fi
+    window=
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window appeared"
-    sleep 0.05
+    sleep 0.1
   done
   [[ -n "$window" ]] || fail "no window appeared: $(xwininfo -root -tree 2>&1 | head -n 12)"
 }

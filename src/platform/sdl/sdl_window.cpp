@@ -1,5 +1,6 @@
 // The window that shows the emulated screen, scaled by whole numbers and letterboxed.
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/host.h"
 #include "platform/host_service.h"
@@ -47,9 +48,14 @@ int window_scale() {
 namespace host {
 
 bool open_display() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "mojitsunagi: %s\n", SDL_GetError());
+    return false;
+  }
   if (!sdl::on_a_desktop()) {
     // Without a desktop SDL falls back to drivers that show nothing; the game would run unseen.
+    std::fprintf(stderr, "mojitsunagi: no desktop display to open a window on (video driver %s)\n",
+                 SDL_GetCurrentVideoDriver());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
