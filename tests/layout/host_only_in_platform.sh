@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Only src/platform touches the host: SDL only in its window backend, and no other folder opens
+# files, converts encodings or writes to the terminal on its own.
+set -euo pipefail
+src=$1/src
+status=0
+if grep -rlE '#include <SDL|SDL_' "$src" --include='*.cpp' --include='*.h' | grep -v "^$src/platform/sdl/"; then
+  echo "SDL outside src/platform/sdl"
+  status=1
+fi
+if grep -rlE 'fopen|<fstream>|<iconv.h>|std::printf|fprintf|<unistd.h>|<fcntl.h>|getenv' "$src" --include='*.cpp' --include='*.h' |
+  grep -v "^$src/platform/"; then
+  echo "host access outside src/platform"
+  status=1
+fi
+exit $status
