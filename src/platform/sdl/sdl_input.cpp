@@ -69,7 +69,12 @@ void handle(const SDL_Event& event) {
       touch_screen();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) sdl::window_state().has_focus = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+        sdl::WindowState& s = sdl::window_state();
+        s.has_focus = true;
+        // The start-up placement on はじめる is asked for before the desktop gives the window focus.
+        if (s.warp_pending) warp_pointer(s.warp_x, s.warp_y);
+      }
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sdl::window_state().has_focus = false;
       sdl::window_state().must_present = true;
       touch_screen();
@@ -120,7 +125,11 @@ void set_text_input_cell(int column, int row) {
 
 void warp_pointer(int x, int y) {
   sdl::WindowState& s = sdl::window_state();
-  if (!s.window || !s.has_focus) return;
+  if (!s.window) return;
+  s.warp_pending = !s.has_focus;
+  s.warp_x = x;
+  s.warp_y = y;
+  if (s.warp_pending) return;
   int wx = 0;
   int wy = 0;
   SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
