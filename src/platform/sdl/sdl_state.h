@@ -16,8 +16,8 @@ struct WindowState {
   std::vector<std::uint32_t> pixels;  // the same frame in ARGB8888
   bool must_present = true;           // the window was exposed or resized: draw even an unchanged frame
   bool has_focus = false;
-  bool warp_pending = false;          // function 4 came before the window had focus
-  int warp_x = 0;                     // where it asked the pointer's tip to be, in screen pixels
+  bool warp_pending = false;  // function 4 came before the window had focus
+  int warp_x = 0;             // where it asked the pointer's tip to be, in screen pixels
   int warp_y = 0;
 };
 

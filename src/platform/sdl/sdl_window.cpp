@@ -23,9 +23,7 @@ void toggle_full_screen() {
   touch_screen();
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 bool on_a_desktop() {
   const char* driver = SDL_GetCurrentVideoDriver();
