@@ -7,15 +7,13 @@
 #include "mouse/mouse_driver.h"
 #include "platform/console.h"
 #include "platform/display.h"
+#include "support/scenario.h"
 #include "widgets/images.h"
 
 namespace mouse_test {
 
 inline void open_screen(int colour) {
-  platform::open_console();
-  platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
+  scenario::open_screen();
   platform::draw_box(0, 0, 639, 399, colour, 2, 1, colour, 0, 0);
 }
 

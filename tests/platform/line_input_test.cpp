@@ -16,10 +16,7 @@ using scenario::Story;
 // the file "line" (the bytes) and "overflowed".
 std::function<void()> read_field(std::size_t size) {
   return [size] {
-    platform::open_console();
-    platform::open_graphics();
-    platform::set_graphics_mode(85);
-    platform::clear_screen(3);
+    scenario::open_screen();
     platform::fep_open();
     platform::fep_on();
     platform::set_text_position(28, 15);

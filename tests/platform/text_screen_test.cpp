@@ -10,12 +10,7 @@ namespace {
 using scenario::Outcome;
 using scenario::Story;
 
-void open_screen() {
-  platform::open_console();
-  platform::open_graphics();
-  ASSERT_EQ(platform::set_graphics_mode(85), 1);
-  platform::clear_screen(3);
-}
+using scenario::open_screen;
 
 TEST(TextScreen, WriteTextPlacesDoubleByteCharactersInTwoCellsInTheTextColour) {
   Outcome outcome = scenario::run(Story{}, [] {

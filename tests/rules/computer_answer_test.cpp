@@ -264,16 +264,9 @@ TEST(LargeDictionary, CountsAndWalksPastSixteenBits) {
   saved_count = 0;
 }
 
-void start_machine() {
-  platform::open_console();
-  platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
-}
-
 TEST(ComputerCompound, ShowsInTheUpperBoxInMagentaWithMessageFive) {
   scenario::Outcome outcome = scenario::run(scenario::Story{}, [] {
-    start_machine();
+    scenario::open_screen();
     platform::set_text_position(28, 8);
     platform::console_printf("%s", "stale");
     rules::show_computer_compound("本日"_sj, "ほんじつ"_sj);
@@ -292,7 +285,7 @@ TEST(ComputerCompound, ShowsInTheUpperBoxInMagentaWithMessageFive) {
 
 TEST(ComputerAnswer, LearnedCompoundsReachTheFileBeforeATaughtOne) {
   scenario::Outcome outcome = scenario::run(scenario::Story{}, [] {
-    start_machine();
+    scenario::open_screen();
     words::load_dictionary();
     rules::prepare_game();
     char compound[rules::text_buffer_bytes] = {};

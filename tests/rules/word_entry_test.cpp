@@ -25,10 +25,7 @@ using scenario::sjis;
 using scenario::Story;
 
 void start_machine() {
-  platform::open_console();
-  platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
+  scenario::open_screen();
   platform::fep_open();
 }
 

@@ -21,10 +21,7 @@ using scenario::Story;
 // Runs the name entry alone over a screen of colour 12 and leaves both names in the files
 // "player" and "file" (Shift-JIS, up to the zero).
 void run_name_entry() {
-  platform::open_console();
-  platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
+  scenario::open_screen();
   platform::fep_open();
   platform::draw_box(0, 0, 639, 399, 12, 2, 1, 12, 0, 0);
   shell::enter_player_name();

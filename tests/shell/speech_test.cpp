@@ -68,16 +68,9 @@ TEST(SpeechTable, MessageNLineKLiesAtByte200NPlus40K) {
   EXPECT_EQ(cell(13, 0), std::string("　あの・・・もう・・"_sj));
 }
 
-void open_screen() {
-  platform::open_console();
-  platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
-}
-
 TEST(Say, ShowsFiveLinesFromColumn56InColourOneWhateverColourWasSet) {
   Outcome outcome = scenario::run(Story{}, [] {
-    open_screen();
+    scenario::open_screen();
     platform::set_text_colour(2);
     shell::say(shell::message(0), 5);
     // The colour stays 1 after say.
@@ -98,7 +91,7 @@ TEST(Say, ShowsFiveLinesFromColumn56InColourOneWhateverColourWasSet) {
 
 TEST(Say, MessageTwentyOneAfterMessageZeroLeavesNoTraceOfIt) {
   Outcome outcome = scenario::run(Story{}, [] {
-    open_screen();
+    scenario::open_screen();
     shell::say(shell::message(0), 5);
     shell::say(shell::message(21), 5);
   });
@@ -112,7 +105,7 @@ TEST(Say, MessageTwentyOneAfterMessageZeroLeavesNoTraceOfIt) {
 
 TEST(Say, SpeechPanelInTheBalloonLooksAsReferenced) {
   Outcome outcome = scenario::run(Story{}, [] {
-    open_screen();
+    scenario::open_screen();
     platform::draw_ellipse(520, 120, 105, 70, 2, 32, 0, 0, 0, 0, 7, 0, 0);
     shell::say(shell::message(0), 5);
     shell::say(shell::message(21), 5);
@@ -132,7 +125,7 @@ TEST(ClearRows, ErasesExactlyTheRowsFromFirstToLastAcrossTheWholeWidth) {
   for (int i = 0; i < 8; ++i) full_row += "0123456789";
   for (const ClearCase& c : cases) {
     Outcome outcome = scenario::run(Story{}, [c, &full_row] {
-      open_screen();
+      scenario::open_screen();
       for (int row = 1; row <= 24; ++row) {
         platform::set_text_position(1, row);
         platform::write_text(full_row.c_str());

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/display.h"
 #include "platform/encoding.h"
 #include "platform/font.h"
 #include "platform/headless/snapshot_format.h"
@@ -158,6 +159,13 @@ Story& Story::close_window() {
 }
 Story& Story::snapshot(const std::string& name) {
   return add(*this, {Kind::snapshot, 0, 0, 0, name});
+}
+
+void open_screen() {
+  platform::open_console();
+  platform::open_graphics();
+  platform::set_graphics_mode(85);
+  platform::clear_screen(3);
 }
 
 std::string sjis(const std::string& utf8) {

@@ -84,6 +84,10 @@ Outcome run(const Story& story, const std::function<void()>& body, int timeout_s
 Outcome run_game(const Story& story, const std::vector<std::string>& arguments = {},
                  int timeout_seconds = 60);
 
+// In a scenario's child: the console taken over, the 640x400 screen open and both screens
+// cleared, as the game has them after start-up.
+void open_screen();
+
 // Bytes as a C++ string, for fixtures written in UTF-8 that the game reads as Shift-JIS.
 std::string sjis(const std::string& utf8);
 

@@ -20,10 +20,7 @@ using scenario::Story;
 using widgets_test::Box;
 
 void open_screen() {
-  platform::open_console();
-  platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
+  scenario::open_screen();
   platform::draw_box(0, 0, 639, 399, 3, 2, 1, 3, 0, 0);
 }
 

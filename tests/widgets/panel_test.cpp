@@ -35,10 +35,7 @@ using scenario::Story;
 using widgets::Rect;
 
 void open_screen(int colour) {
-  platform::open_console();
-  platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
+  scenario::open_screen();
   platform::draw_box(0, 0, 639, 399, colour, 2, 1, colour, 0, 0);
 }
 

@@ -47,13 +47,6 @@ const std::string default_listing = listing({{"日本", "にっぽん"},
                                              {"入口", "いりぐち"}},
                                             5);
 
-void start_machine() {
-  platform::open_console();
-  platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
-}
-
 void dump_list(const char* name) {
   std::ofstream out(name, std::ios::binary);
   for (const words::WordEntry* entry = words::word_list.next; entry != nullptr; entry = entry->next) {
@@ -81,7 +74,7 @@ void learn(const std::string& compound, const std::string& reading) {
 
 TEST(DictionaryFile, AMissingFileIsCreatedWithTheFiveDefaultsAndLoaded) {
   Outcome outcome = scenario::run(Story{}, [] {
-    start_machine();
+    scenario::open_screen();
     words::load_dictionary();
     dump_list("list");
   });
@@ -96,7 +89,7 @@ class NoEntries : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(NoEntries, GiveAnEmptyListAndLeaveTheFileAlone) {
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", GetParam()), [] {
-    start_machine();
+    scenario::open_screen();
     words::load_dictionary();
     dump_list("list");
   });
@@ -110,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Files, NoEntries,
 TEST(DictionaryFile, AFileWithoutEndMarkLoadsTheSameAndTheSaveAppendsBehindItsLastByte) {
   const std::string old = default_file.substr(0, 95);
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", old), [] {
-    start_machine();
+    scenario::open_screen();
     words::load_dictionary();
     dump_list("loaded");
     learn("学校", "がっこう");
@@ -124,7 +117,7 @@ TEST(DictionaryFile, AFileWithoutEndMarkLoadsTheSameAndTheSaveAppendsBehindItsLa
 
 TEST(DictionaryFile, ASecondSaveWithNothingNewLeavesTheFileAsTheFirstDid) {
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", default_file), [] {
-    start_machine();
+    scenario::open_screen();
     words::load_dictionary();
     learn("学校", "がっこう");
     learn("校長", "こうちょう");
@@ -141,7 +134,7 @@ TEST(DictionaryFile, ASecondSaveWithNothingNewLeavesTheFileAsTheFirstDid) {
 TEST(DictionaryFile, ALastLineWithoutLineEndSwallowsTheFirstEntrySavedBehindIt) {
   const std::string old = line("日本", "にっぽん") + sjis("\"本日\",\"ほんじつ\"") + "\x1A";
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", old), [] {
-    start_machine();
+    scenario::open_screen();
     words::load_dictionary();
     learn("当日", "とうじつ");
     learn("入口", "いりぐち");
@@ -158,7 +151,7 @@ TEST(DictionaryFile, ALastLineWithoutLineEndSwallowsTheFirstEntrySavedBehindIt) 
 
 TEST(DictionaryFile, LongFieldsReadBackWhole) {
   Outcome outcome = scenario::run(Story{}, [] {
-    start_machine();
+    scenario::open_screen();
     words::load_dictionary();
     learn("一二三四五六七八九", "いちにさんしごろくしちはちきゅうじゅういちにさんしごろくしちはちきゅう");
     words::save_new_entries();
@@ -176,7 +169,7 @@ TEST(DictionaryFile, LongFieldsReadBackWhole) {
 
 TEST(DictionaryFile, AFailedWriteLeavesTheFileAsItWasAndTheEntriesPending) {
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", default_file), [] {
-    start_machine();
+    scenario::open_screen();
     words::load_dictionary();
     learn("学校", "がっこう");
     learn("校長", "こうちょう");
@@ -213,7 +206,7 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
   std::string big;
   for (int i = 0; i < 400000; ++i) big += line("日本", "にっぽん");
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", big), [] {
-    start_machine();
+    scenario::open_screen();
     std::ifstream status("/proc/self/statm");
     std::size_t pages = 0;
     status >> pages;
@@ -238,7 +231,7 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
 
 TEST(DictionaryFile, ASaveKilledAtAnyMomentLeavesEveryEntryTheFileHeld) {
   Outcome outcome = scenario::run(Story{}, [] {
-    start_machine();
+    scenario::open_screen();
     std::string held;
     for (int i = 0; i < 1000; ++i) held += line("日本", "にっぽん");
     held += "\x1A";
@@ -271,7 +264,7 @@ TEST(DictionaryFile, ASaveKilledAtAnyMomentLeavesEveryEntryTheFileHeld) {
 
 TEST(DictionaryFile, AFileThatCannotBeCreatedEndsTheProgram) {
   Outcome outcome = scenario::run(Story{}, [] {
-    start_machine();
+    scenario::open_screen();
     ::mkdir("wordlink.dic", 0755);
     words::load_dictionary();
     std::ofstream("returned") << 1;
@@ -285,7 +278,7 @@ TEST(DictionaryFile, AFileUnreadableEvenAfterCreationEndsTheProgramInsteadOfRetr
   Outcome outcome = scenario::run(
       Story{},
       [] {
-        start_machine();
+        scenario::open_screen();
         // Writable but not readable, also for a superuser who gives up the right to ignore it.
         std::ofstream("wordlink.dic");
         ::chmod("wordlink.dic", 0222);
