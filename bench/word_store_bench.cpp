@@ -2,6 +2,7 @@
 // two-kanji entries, loaded, played against and appended to. Run with bench/run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "platform/sjis_literal.h"
+#include "synthetic_dictionary.h"
 #include "rules/computer_answer.h"
 #include "shell/state.h"
 #include "words/dictionary_file.h"
@@ -22,25 +24,6 @@ namespace {
 
 // The size the word store is held to, far beyond an import of SKK-JISYO.L (about 62,000).
 constexpr std::size_t large_entries = 1000000;
-
-// A double-byte character drawn from a range of codes, its trail byte never 7Fh.
-std::string random_character(std::mt19937& random, int first_lead, int last_lead, int first_trail,
-                             int last_trail) {
-  int trail;
-  do {
-    trail = std::uniform_int_distribution<int>(first_trail, last_trail)(random);
-  } while (trail == 0x7F);
-  return {static_cast<char>(std::uniform_int_distribution<int>(first_lead, last_lead)(random)),
-          static_cast<char>(trail)};
-}
-
-// JIS level-1 kanji (889Fh to 9872h, taken as leads 89h-97h) and hiragana (829Fh to 82F1h).
-std::string random_kanji(std::mt19937& random) {
-  return random_character(random, 0x89, 0x97, 0x40, 0xFC);
-}
-std::string random_hiragana(std::mt19937& random) {
-  return random_character(random, 0x82, 0x82, 0x9F, 0xF1);
-}
 
 // The last compound of the large file, where every walk of a search has to go.
 std::string last_compound;
@@ -61,19 +44,11 @@ void prepare_files() {
   char directory[] = "/tmp/mojitsunagi-bench-XXXXXX";
   if (::mkdtemp(directory) == nullptr || ::chdir(directory) != 0) std::abort();
   std::mt19937 random(1);
-  std::string text;
-  for (std::size_t i = 0; i < large_entries; ++i) {
-    std::string compound = random_kanji(random) + random_kanji(random);
-    std::string reading;
-    for (int k = 0; k < 4; ++k) reading += random_hiragana(random);
-    words::append_entry_line(text, compound, reading);
-    last_compound = compound;
-  }
-  text += words::end_mark;
+  std::string text = bench::synthetic_dictionary(random, large_entries, last_compound);
   write_host("large.dic", text);
   std::string small;
   for (int i = 0; i < 5; ++i)
-    words::append_entry_line(small, random_kanji(random) + random_kanji(random), "あ");
+    words::append_entry_line(small, bench::random_kanji(random) + bench::random_kanji(random), "あ");
   write_host("small.dic", small + words::end_mark);
 }
 
@@ -119,16 +94,17 @@ void LoadDictionary(benchmark::State& state) {
 }
 BENCHMARK(LoadDictionary)->Unit(benchmark::kMillisecond);
 
-// The floor for a load: read the same bytes and find the same pieces, storing nothing.
+// The floor for a load: read the same bytes in one read of the file's size and find the same
+// pieces, storing nothing.
 void PlainReadAndTokenise(benchmark::State& state) {
   prepare_files();
   std::size_t tokens = 0;
   for (auto _ : state) {
-    std::string bytes;
     int fd = ::open("large.dic", O_RDONLY);
-    char chunk[1 << 16];
-    for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;)
-      bytes.append(chunk, static_cast<std::size_t>(n));
+    struct stat info {};
+    ::fstat(fd, &info);
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    if (::read(fd, bytes.data(), bytes.size()) != info.st_size) std::abort();
     ::close(fd);
     tokens = 0;
     bool in_token = false;

@@ -1,0 +1,87 @@
+# Shared by bench/run and bench/idle_cost.sh: a private Xvfb, programs started under the pixel
+# probe, and what /proc tells about them. Sourced with the build directory of the helpers
+# (x_probe, sdl_baseline) as $1.
+set -euo pipefail
+
+probe=$1/x_probe
+baseline=$1/sdl_baseline
+bench_work=$(mktemp -d)
+export DISPLAY=:$((500 + RANDOM % 400))
+# The game's 640x400 screen at 2x, centred on a 1280x1024 screen: game pixel (x, y) is root pixel
+# (x * 2, 112 + y * 2). The baseline's window lies at the same place.
+screen_top=112
+started_pids=()
+xvfb_pid=
+
+bench_cleanup() {
+  local pid
+  for pid in "${started_pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$bench_work"
+}
+trap bench_cleanup EXIT
+
+start_xvfb() {
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  echo "Xvfb did not start" >&2
+  exit 1
+}
+
+root_x() { echo $(($1 * 2)); }
+root_y() { echo $((screen_top + $1 * 2)); }
+
+# Starts a program in directory $1 under the probe, which waits for the root pixels listed in $2
+# ("x y rrggbb ..." in game pixels); sets started_pid and first_frame_ms.
+start_watched() {
+  local directory=$1 targets=() x y colour
+  read -ra spec <<<"$2"
+  shift 2
+  for ((i = 0; i < ${#spec[@]}; i += 3)); do
+    targets+=("$(root_x "${spec[i]}")" "$(root_y "${spec[i + 1]}")" "${spec[i + 2]}")
+  done
+  local result
+  result=$(cd "$directory" && "$probe" frame "${targets[@]}" -- "$@" 2>/dev/null) || {
+    echo "no first frame from $*" >&2
+    exit 1
+  }
+  started_pid=${result% *}
+  first_frame_ms=${result#* }
+  started_pids+=("$started_pid")
+}
+
+stop_started() {
+  kill -KILL "$started_pid" 2>/dev/null || true
+  while kill -0 "$started_pid" 2>/dev/null; do sleep 0.05; done
+}
+
+# CPU time of every thread of the process so far, in nanoseconds (scheduler statistics).
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'; }
+
+# Times any thread of the process was switched out (woken up again afterwards), so far.
+switches() {
+  cat /proc/"$1"/task/*/status | awk '/^(voluntary|nonvoluntary)_ctxt_switches/ {sum += $2} END {print sum}'
+}
+
+status_field() { awk -v f="$2:" '$1 == f {print $2}' /proc/"$1"/status; }
+
+# Moves the real pointer to game pixel (x, y).
+point_at() { xdotool mousemove "$(root_x "$1")" "$(root_y "$2")"; }
+
+# Prints "percent-of-a-core wake-ups-per-second" for the process over $2 seconds.
+idle_cost() {
+  local pid=$1 seconds=$2 cpu0 cpu1 sw0 sw1
+  cpu0=$(cpu_ns "$pid")
+  sw0=$(switches "$pid")
+  sleep "$seconds"
+  cpu1=$(cpu_ns "$pid")
+  sw1=$(switches "$pid")
+  echo "$(echo "scale=4; ($cpu1 - $cpu0) / ($seconds * 10000000)" | bc) $(echo "scale=1; ($sw1 - $sw0) / $seconds" | bc)"
+}
+
+# Ratio a / b with two decimals, "inf" when b is 0.
+ratio() { if [[ $(echo "$2 == 0" | bc) == 1 ]]; then echo inf; else echo "scale=2; $1 / $2" | bc; fi; }
