@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "mouse/pointer.h"
-#include "platform/mouse_driver.h"
+#include "platform/machine/mouse_interrupt.h"
 #include "widgets/images.h"
 
 namespace mouse {
