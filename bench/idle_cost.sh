@@ -1,50 +1,51 @@
 #!/usr/bin/env bash
-# Measures what the game costs while the player does nothing: CPU seconds over 10 s of the idle
-# menu, polling passes per second (one wait for the host per pass, counted as the poll system
-# calls it makes), and the time from start to the first frame. Usage: bench/idle_cost.sh [binary]
+# What the game costs while the player does nothing, against the minimal SDL2 program: CPU time of
+# all the process's threads (from the scheduler's statistics) and wake-ups (context switches) over
+# IDLE_SECONDS (20) with the pointer still, at the dictionary choice and in the menu, beside the
+# baseline polling on SDL_WaitEventTimeout(…, 16) and blocked in SDL_WaitEvent, all in one Xvfb.
+# Usage: bench/idle_cost.sh [GAME_BUILD_DIRECTORY] (default build/bench, built by bench/run).
 set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-binary=${1:-$source_dir/build/release/mojitsunagi}
-source "$source_dir/tests/e2e/lib.bash" "$binary"
+game_build=$(cd "${1:-$source_dir/build/bench}" && pwd)
+seconds=${IDLE_SECONDS:-20}
+cd "$source_dir"
+cmake --preset bench >/dev/null
+cmake --build --preset bench --target sdl_baseline x_probe >/dev/null
+source "$source_dir/bench/x_session.bash" "$source_dir/build/bench"
+start_xvfb
 
-clock_ticks=$(getconf CLK_TCK)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
+row() { printf '%-44s %9s %% of a core %7s wake-ups/s\n' "$@"; }
 
-start_x
-started=$(date +%s.%N)
-start_game
-for _ in $(seq 400); do
-  timeout 2 import -window "$window" "$work/first.png" 2>/dev/null || true
-  [[ $(pixel first 2 60 2>/dev/null || true) == "136,0,0" ]] && break
-  sleep 0.01
-done
-first_frame=$(echo "$(date +%s.%N) - $started" | bc)
+echo "== idle cost over $seconds s, pointer still"
+mkdir -p "$bench_work/game"
+start_watched "$bench_work/game" "2 60 880000" "$game_build/mojitsunagi"
+point_at 300 60
+sleep 1
+read -r dialog_cpu dialog_wakeups <<<"$(idle_cost "$started_pid" "$seconds")"
+row "game, dictionary choice" "$dialog_cpu" "$dialog_wakeups"
+point_at 242 152
+sleep 0.3
+xdotool click 1
+sleep 1
+point_at 300 60
+sleep 1
+read -r menu_cpu menu_wakeups <<<"$(idle_cost "$started_pid" "$seconds")"
+row "game, menu" "$menu_cpu" "$menu_wakeups"
+stop_started
 
-measure() {
-  local what=$1
-  sleep 1
-  local before after
-  before=$(cpu_ticks)
-  sleep 10
-  after=$(cpu_ticks)
-  # Passes are counted apart from the CPU time, since tracing costs the process time of its own.
-  strace -f -c -e trace=poll,ppoll,select,pselect6 -p "$game_pid" -o "$work/strace-$what" &
-  local tracer=$!
-  sleep 5
-  kill -INT "$tracer"
-  wait "$tracer" 2>/dev/null || true
-  local calls
-  calls=$(awk '$NF ~ /^(poll|ppoll|select|pselect6)$/ {sum += $4} END {print sum + 0}' "$work/strace-$what")
-  printf '%-22s CPU %.2f s in 10 s (%.2f%% of one core), %d polls/s\n' "$what" \
-    "$(echo "($after - $before) / $clock_ticks" | bc -l)" "$(echo "($after - $before) / $clock_ticks * 10" | bc -l)" \
-    $((calls / 5))
-}
+start_watched "$bench_work" "2 60 880000" "$baseline" timeout
+sleep 1
+read -r timeout_cpu timeout_wakeups <<<"$(idle_cost "$started_pid" "$seconds")"
+row "baseline on SDL_WaitEventTimeout(…, 16)" "$timeout_cpu" "$timeout_wakeups"
+stop_started
 
-printf 'first frame after      %.3f s\n' "$first_frame"
-point 300 60
-measure "dictionary choice"
-click 242 152
-point 300 60
-measure "idle menu"
-close_game
-echo "exit code $exit_code"
+start_watched "$bench_work" "2 60 880000" "$baseline" wait
+sleep 1
+read -r wait_cpu wait_wakeups <<<"$(idle_cost "$started_pid" "$seconds")"
+row "baseline blocked in SDL_WaitEvent" "$wait_cpu" "$wait_wakeups"
+stop_started
+
+worst=$(echo "if ($dialog_cpu > $menu_cpu) $dialog_cpu else $menu_cpu" | bc)
+echo "ratio game (worse of the two) / 16 ms poller: $(ratio "$worst" "$timeout_cpu")"
+echo "ratio game (worse of the two) / blocked program: $(ratio "$worst" "$wait_cpu")"
+echo "target: game <= 0.05 % of a core: $(echo "$worst <= 0.05" | bc | sed 's/1/met/; s/0/missed/')"

@@ -4,7 +4,7 @@
 //
 //   x_probe frame X Y RRGGBB [X Y RRGGBB ...] -- PROGRAM [ARG ...]
 //       starts PROGRAM, waits until every listed root pixel shows its colour, prints
-//       "PID MILLISECONDS" and leaves the program running.
+//       "PID MILLISECONDS" and leaves the program running, its output discarded.
 //   x_probe move X Y TO_X TO_Y     moves the pointer to (TO_X, TO_Y) and prints the milliseconds
 //                                   until the root pixel (X, Y) changes.
 //   x_probe click X Y              clicks the left button where the pointer is and prints the
@@ -13,6 +13,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -78,6 +79,10 @@ int frame(int argc, char** argv) {
   Clock::time_point start = Clock::now();
   pid_t pid = fork();
   if (pid == 0) {
+    // The program outlives the probe: it must not hold the pipe that a shell reads the probe by.
+    int null_device = open("/dev/null", O_WRONLY);
+    dup2(null_device, 1);
+    dup2(null_device, 2);
     execvp(program[0], program);
     _exit(127);
   }

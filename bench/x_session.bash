@@ -3,8 +3,8 @@
 # (x_probe, sdl_baseline) as $1.
 set -euo pipefail
 
-probe=$1/x_probe
-baseline=$1/sdl_baseline
+probe=$(cd "$1" && pwd)/x_probe
+baseline=$(cd "$1" && pwd)/sdl_baseline
 bench_work=$(mktemp -d)
 export DISPLAY=:$((500 + RANDOM % 400))
 # The game's 640x400 screen at 2x, centred on a 1280x1024 screen: game pixel (x, y) is root pixel
@@ -45,7 +45,7 @@ start_watched() {
     targets+=("$(root_x "${spec[i]}")" "$(root_y "${spec[i + 1]}")" "${spec[i + 2]}")
   done
   local result
-  result=$(cd "$directory" && "$probe" frame "${targets[@]}" -- "$@" 2>/dev/null) || {
+  result=$(cd "$directory" && "$probe" frame "${targets[@]}" -- "$@") || {
     echo "no first frame from $*" >&2
     exit 1
   }
