@@ -30,7 +30,8 @@ inline std::string random_hiragana(std::mt19937& random) {
 }
 
 // The text of a dictionary of entries lines, end mark included; last_compound gets the last one.
-inline std::string synthetic_dictionary(std::mt19937& random, std::size_t entries, std::string& last_compound) {
+inline std::string synthetic_dictionary(std::mt19937& random, std::size_t entries,
+                                        std::string& last_compound) {
   std::string text;
   for (std::size_t i = 0; i < entries; ++i) {
     std::string compound = random_kanji(random) + random_kanji(random);

@@ -14,10 +14,10 @@
 #include "platform/text/sjis_literal.h"
 #include "rules/computer_answer.h"
 #include "shell/state.h"
+#include "synthetic_dictionary.h"
 #include "words/dictionary_file.h"
 #include "words/dictionary_line.h"
 #include "words/dictionary_reader.h"
-#include "synthetic_dictionary.h"
 #include "words/word_list.h"
 
 namespace {

@@ -49,7 +49,8 @@ unsigned long read_rgb(int x, int y) {
     }
     return value * 255 / (mask ? mask : 1);
   };
-  unsigned long rgb = channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
+  unsigned long rgb =
+      channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
   XDestroyImage(image);
   return rgb;
 }

@@ -1,9 +1,11 @@
 #include "shell/menu_loop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 #include "mouse/pointer.h"
+#include "platform/dos/clock.h"
 #include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
 #include "rules/game.h"
@@ -56,6 +58,7 @@ void run_action(int button) {
 
 void run_menu_loop() {
   bool done = false;
+  std::uint64_t last_pass = platform::sixtieths_elapsed();
   while (!done) {
     std::int16_t left = 0;
     std::int16_t right = 0;
@@ -63,8 +66,12 @@ void run_menu_loop() {
     std::int16_t y = 0;
     mouse::poll_mouse(left, right, x, y);
     platform::set_text_position(66, 24);
-    // The generator is never seeded; time spent in the menu is what varies the games.
-    std::rand();
+    // The generator is never seeded; time spent in the menu is what varies the games. The poll
+    // sleeps until the mouse moves, so the pass draws once for every sixtieth of a second it
+    // slept: as many numbers as a loop polling at 60 passes a second would have drawn.
+    std::uint64_t now = platform::sixtieths_elapsed();
+    for (std::uint64_t draws = std::max<std::uint64_t>(1, now - last_pass); draws > 0; --draws) std::rand();
+    last_pass = now;
     int hover = no_button;
     for (int i = 0; i < 3; ++i) {
       if (inside(menu_buttons[static_cast<std::size_t>(i)], x, y)) hover = i;
@@ -81,6 +88,8 @@ void run_menu_loop() {
       widgets::draw_label(label.column, label.row, label.text, 4, 15);
       if (hover == quit_button) done = true;
       mouse::show_pointer();
+      // The time the action took was not spent in the menu.
+      last_pass = platform::sixtieths_elapsed();
     }
   }
 }

@@ -64,4 +64,30 @@ TEST(MenuLoop, QuitSavesFirstThenAsksAndQuittingEndsWithExitCode0) {
   EXPECT_FALSE(outcome.screen.conversion_on);
 }
 
+// The menu sleeps until the mouse moves, yet the opening still depends on how long the player
+// lingered there: a pass that slept draws a number for every sixtieth of a second.
+TEST(MenuLoop, TheOpeningDependsOnTheTimeSpentInTheMenu) {
+  std::string dictionary;
+  const char* kanji[] = {"日", "本", "山", "川", "田", "中", "大", "小", "上", "下", "月", "火"};
+  for (const char* first : kanji) {
+    for (const char* second : {"人", "口", "子"})
+      dictionary += play_story::entry_line(std::string(first) + second, "あ");
+  }
+  auto opening_after = [&dictionary](int milliseconds) {
+    Story story;
+    story.file("wordlink.dic", dictionary + "\x1A");
+    play_story::choose_shared(story);
+    story.move(300, 250).wait(milliseconds);
+    play_story::start_game(story).snapshot("opening").expect_script_failure();
+    Outcome outcome = scenario::run_game(story);
+    return outcome.snapshots.count("opening") ? outcome.snapshots.at("opening").text(28, 7, 4)
+                                              : std::string();
+  };
+  std::string short_stay = opening_after(1000);
+  ASSERT_FALSE(short_stay.empty());
+  EXPECT_EQ(opening_after(1000), short_stay) << "the same stay gives the same opening";
+  EXPECT_NE(opening_after(4000), short_stay);
+  EXPECT_NE(opening_after(9000), short_stay);
+}
+
 }  // namespace

@@ -134,6 +134,9 @@ Story& Story::release(int buttons) {
 Story& Story::tap(int buttons) {
   return add(*this, {Kind::tap, 0, 0, buttons, {}});
 }
+Story& Story::wait(int milliseconds) {
+  return add(*this, {Kind::wait, milliseconds, 0, 0, {}});
+}
 Story& Story::idle(int reads) {
   for (int i = 0; i < reads; ++i) add(*this, {Kind::idle, 0, 0, 0, {}});
   return *this;

@@ -66,7 +66,8 @@ struct Story {
   Story& release(int buttons = 1);
   Story& tap(int buttons = 1);
   Story& idle(int reads = 1);
-  Story& click(int x, int y);  // move, press, release: three reads
+  Story& wait(int milliseconds);  // one read, while the host's clock moves on
+  Story& click(int x, int y);     // move, press, release: three reads
   Story& type(const std::string& utf8);
   Story& key(int code);
   Story& line(const std::string& utf8);  // type the text, then Enter

@@ -16,8 +16,12 @@ enum class Waiting {
   key,      // the line editor, with an empty keyboard buffer
 };
 
+// A timeout for poll: wait until the next event, however long that takes.
+inline constexpr int until_event = -1;
+
 // Takes the host's pending input into the machine (mouse, keys, committed text, pre-edit, quit
-// request). When timeout_ms > 0 and nothing is pending, it may wait that long for an event.
+// request). When nothing is pending it waits for the next event: up to timeout_ms when that is
+// positive, without limit when it is until_event, not at all when it is 0.
 void poll(Waiting waiting, int timeout_ms);
 
 // Shows the machine's screen; called when it changed.
@@ -31,7 +35,7 @@ void set_text_input_cell(int column, int row);
 // Moves the host pointer's tip to a screen position (function 4), when the window has focus.
 void warp_pointer(int x, int y);
 
-// Milliseconds since start, for the cursor's blink.
+// Milliseconds since start, for the cursor's blink and the game's clock.
 std::uint32_t ticks_ms();
 
 // The mouse driver that answers (see MouseState::kind).

@@ -1,5 +1,6 @@
 #include "platform/dos/program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,15 +22,24 @@ std::uint32_t last_present_ms = 0;
 
 // One frame of a 60 Hz display.
 constexpr std::uint32_t frame_ms = 16;
+// Half the cursor's blink: lit for one, dark for the next.
+constexpr std::uint32_t blink_ms = 500;
+
+// The shorter of two waits, where a negative one waits for ever.
+int sooner(int a, int b) {
+  if (a < 0) return b;
+  return b < 0 ? a : std::min(a, b);
+}
 
 }  // namespace
 
 bool cursor_phase_on() {
-  return (host::ticks_ms() / 500) % 2 == 0;
+  return (host::ticks_ms() / blink_ms) % 2 == 0;
 }
 
-void service_host(host::Waiting waiting, int timeout_ms) {
+void service_host(host::Waiting waiting, bool block) {
   Machine& m = machine();
+  int timeout_ms = block ? host::until_event : 0;
   if (m.graphics_mode) {
     bool phase = cursor_phase_on();
     bool changed = m.screen_changes != presented_changes || (m.cursor_on && phase != presented_cursor_phase);
@@ -39,10 +49,12 @@ void service_host(host::Waiting waiting, int timeout_ms) {
       presented_changes = m.screen_changes;
       presented_cursor_phase = phase;
       last_present_ms = now;
-    } else if (changed && timeout_ms > 0) {
-      // A frame is due soon: wake for it instead of sleeping a whole frame.
+    } else if (changed && block) {
+      // A frame is due soon: wake for it.
       timeout_ms = static_cast<int>(frame_ms - (now - last_present_ms));
     }
+    // The only thing that changes the picture without an event is the cursor's blink.
+    if (block && m.cursor_on) timeout_ms = sooner(timeout_ms, static_cast<int>(blink_ms - now % blink_ms));
   }
   host::poll(waiting, timeout_ms);
   if (m.quit_requested && !quitting) {

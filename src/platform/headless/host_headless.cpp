@@ -18,6 +18,8 @@ namespace {
 headless::Script script;
 std::size_t next_action = 0;
 long stalled_reads = 0;
+// The host's clock: it moves only when the script says that time passes, so runs are repeatable.
+std::uint32_t clock_ms = 0;
 // Exit code of a scenario whose script could not go on.
 constexpr int script_failure_exit_code = 97;
 
@@ -50,6 +52,9 @@ void apply(const headless::Action& action) {
       m.mouse.pressed_latch |= action.buttons;
       break;
     case Kind::idle:
+      break;
+    case Kind::wait:
+      clock_ms += static_cast<std::uint32_t>(action.x);
       break;
     case Kind::type: {
       if (!m.conversion_on)
@@ -96,6 +101,7 @@ void install(const Script& new_script) {
   script = new_script;
   next_action = 0;
   stalled_reads = 0;
+  clock_ms = 0;
 }
 
 void write_snapshot(const std::string& name) {
@@ -157,9 +163,8 @@ void warp_pointer(int x, int y) {
   machine().mouse.host_y = y;
 }
 
-// Time stands still: the cursor is always in its lit phase, so frames are repeatable.
 std::uint32_t ticks_ms() {
-  return 0;
+  return clock_ms;
 }
 
 int mouse_driver_kind() {

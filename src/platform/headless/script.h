@@ -17,6 +17,7 @@ struct Action {
     release,       // buttons up
     tap,           // press and release between two reads
     idle,          // nothing happens for one read
+    wait,          // nothing happens for one read while the clock moves on by x milliseconds
     type,          // UTF-8 text committed by the input method (no Enter)
     key,           // one key: 13 Enter, 8 Backspace
     compose,       // UTF-8 pre-edit text of the input method ("" ends the composition)

@@ -16,7 +16,7 @@ constexpr int backspace_key = 8;
 // The next byte from the keyboard buffer, waiting for the player when it is empty.
 int wait_key() {
   Machine& m = machine();
-  while (m.keyboard.empty()) service_host(host::Waiting::key, 16);
+  while (m.keyboard.empty()) service_host(host::Waiting::key, true);
   int byte = m.keyboard.front();
   m.keyboard.pop_front();
   return byte;
@@ -85,7 +85,7 @@ LineInput read_line(char* buffer, std::size_t size) {
 
 int dos_console_input() {
   Machine& m = machine();
-  service_host(host::Waiting::nothing, 0);
+  service_host(host::Waiting::nothing, false);
   if (m.keyboard.empty()) return 0;
   int byte = m.keyboard.front();
   m.keyboard.pop_front();

@@ -27,9 +27,9 @@ void set_range(int& low, int& high, int a, int b) {
 void read_position_and_buttons(MouseRegisters& r) {
   Machine& m = machine();
   MouseState& mouse = m.mouse;
-  // A read that would see nothing new waits up to a frame for the host, so polling loops sleep.
+  // A read that would see nothing new waits for the host's next event, so polling loops sleep.
   bool nothing_new = m.input_changes == mouse.seen_changes;
-  service_host(host::Waiting::mouse, nothing_new ? 16 : 0);
+  service_host(host::Waiting::mouse, nothing_new);
   mouse.seen_changes = m.input_changes;
   update_position(mouse);
   int buttons = mouse.buttons | mouse.pressed_latch;

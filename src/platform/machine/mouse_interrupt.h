@@ -17,8 +17,10 @@ struct MouseRegisters {
 
 // Functions: 0 reset (AX = 0 when there is no driver), 3 position (CX, DX) and buttons, 4 set
 // position, 7/8 (Microsoft) or 16/17 (NEC) horizontal/vertical range, 9 define graphics cursor
-// (BX, CX = hot spot). Function 3 waits briefly for the host when nothing has changed, so polling
-// loops do not burn a core; a button pressed at any time since the previous read reads as down.
+// (BX, CX = hot spot). Function 3 sleeps until the host's next event when nothing has changed, so
+// polling loops cost nothing while the player does nothing (see platform/dos/clock.h for what
+// a loop that counted its passes reads instead); a button pressed at any time since the previous
+// read reads as down.
 void mouse_interrupt(MouseRegisters& registers);
 
 }  // namespace platform

@@ -94,7 +94,10 @@ void poll(Waiting /*waiting*/, int timeout_ms) {
     handle(event);
     any = true;
   }
-  if (!any && timeout_ms > 0 && SDL_WaitEventTimeout(&event, timeout_ms)) {
+  if (any || timeout_ms == 0) return;
+  bool woken =
+      timeout_ms == until_event ? SDL_WaitEvent(&event) != 0 : SDL_WaitEventTimeout(&event, timeout_ms) != 0;
+  if (woken) {
     handle(event);
     while (SDL_PollEvent(&event)) handle(event);
   }

@@ -58,7 +58,7 @@ bool open_display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  sdl::choose_presentation();
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   sdl::WindowState& s = sdl::window_state();
@@ -67,8 +67,7 @@ bool open_display() {
       SDL_CreateWindow("モジツナギ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
                        screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!s.window) return false;
-  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  s.renderer = sdl::create_renderer(s.window);
   if (!s.renderer) return false;
   // Logical size with integer scaling: SDL letterboxes and maps mouse events to screen pixels.
   SDL_RenderSetLogicalSize(s.renderer, screen_width, screen_height);

@@ -5,9 +5,11 @@
 
 namespace platform {
 
-// Called by every wait of the game (a mouse read, a key wanted, a keyboard flush). timeout_ms is
-// how long it may sleep when the host has nothing pending.
-void service_host(host::Waiting waiting, int timeout_ms);
+// Called by every wait of the game (a mouse read, a key wanted, a keyboard flush). With block it
+// sleeps, when the host has nothing pending, until the next host event, or until the next blink
+// while the text cursor is shown, or until a changed screen is due to be presented; without, it
+// only takes what is pending.
+void service_host(host::Waiting waiting, bool block);
 
 // Whether the blinking text cursor is lit now.
 bool cursor_phase_on();
