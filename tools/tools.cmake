@@ -9,6 +9,7 @@ add_library(mojitsunagi_dic STATIC
   ${CMAKE_SOURCE_DIR}/tools/dic/euc_jp.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/import.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/list.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/output.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/sources.cpp)
 target_include_directories(mojitsunagi_dic PUBLIC ${CMAKE_SOURCE_DIR}/tools/dic)
 target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game)

@@ -21,6 +21,16 @@ bool read_host_file(const std::string& path, std::string& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   bool ok = file != nullptr;
   if (ok) {
+    // One read of the file's size; the loop below only takes what a growing file added since.
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+      long size = std::ftell(file);
+      std::rewind(file);
+      if (size > 0) {
+        std::size_t start = bytes.size();
+        bytes.resize(start + static_cast<std::size_t>(size));
+        bytes.resize(start + std::fread(bytes.data() + start, 1, static_cast<std::size_t>(size), file));
+      }
+    }
     char chunk[1 << 16];
     std::size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);

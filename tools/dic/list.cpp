@@ -1,7 +1,8 @@
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "dic.h"
+#include "output.h"
 #include "platform/text/encoding.h"
 #include "words/dictionary_reader.h"
 
@@ -11,16 +12,17 @@ int list_command(const Arguments& arguments) {
   if (arguments.size() != 1) return usage();
   std::string bytes;
   if (!read_host_file(arguments[0], bytes)) return 2;
-  words::read_entries(bytes, [](const words::Token& token) {
+  std::string& out = output_block();
+  words::read_entries(bytes, [&out](const words::Token& token) {
     // Through data(), as zero-terminated strings: what insert_after copies into the list.
-    std::string line = platform::sjis_to_utf8(token.compound.data());
-    line += '\t';
-    line += platform::sjis_to_utf8(token.reading.data());
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    platform::append_sjis_as_utf8(out, std::string_view(token.compound.data()));
+    out += '\t';
+    platform::append_sjis_as_utf8(out, std::string_view(token.reading.data()));
+    out += '\n';
+    flush_output_if_full();
     return true;
   });
-  return std::fflush(stdout) == 0 ? 0 : 2;
+  return finish_output() ? 0 : 2;
 }
 
 }  // namespace dic

@@ -1,29 +1,44 @@
 #include "platform/text/encoding.h"
 
-#include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "platform/text/sjis_literal.h"
 
 namespace platform {
 namespace {
 
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+// One code page 932 code's character in UTF-8 (up to three bytes: every character of the code
+// page lies in the Basic Multilingual Plane); length 0 where the code has no character.
+struct Utf8Char {
+  char bytes[3] = {};
+  std::uint8_t length = 0;
+};
+
+// Every code's UTF-8, by code: a direct look-up for the conversions that turn whole dictionaries
+// into text. Built once, on first use, from the generated code page table.
+const std::array<Utf8Char, 0x10000>& utf8_by_code() {
+  static const std::array<Utf8Char, 0x10000> table = [] {
+    std::array<Utf8Char, 0x10000> chars{};
+    for (const sjis::SjisPair& pair : sjis::sjis_to_unicode_table) {
+      Utf8Char& c = chars[pair.sjis];
+      char32_t u = pair.unicode;
+      if (u < 0x80) {
+        c = {{static_cast<char>(u)}, 1};
+      } else if (u < 0x800) {
+        c = {{static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))}, 2};
+      } else if (u < 0x10000) {
+        c = {{static_cast<char>(0xE0 | (u >> 12)), static_cast<char>(0x80 | ((u >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (u & 0x3F))},
+             3};
+      }
+    }
+    return chars;
+  }();
+  return table;
 }
+
+constexpr Utf8Char replacement_character = {{'\xEF', '\xBF', '\xBD'}, 3};
 
 // Decodes one UTF-8 character at text[i], advancing i; -1 for a broken sequence (one byte skipped).
 long decode_utf8(std::string_view text, std::size_t& i) {
@@ -78,28 +93,47 @@ std::string utf8_to_sjis(std::string_view utf8) {
 }
 
 char32_t sjis_code_to_unicode(std::uint16_t code) {
-  const auto* begin = std::begin(sjis::sjis_to_unicode_table);
-  const auto* end = std::end(sjis::sjis_to_unicode_table);
-  const auto* found = std::lower_bound(
-      begin, end, code, [](const sjis::SjisPair& pair, std::uint16_t c) { return pair.sjis < c; });
-  return found != end && found->sjis == code ? found->unicode : 0;
+  const Utf8Char& c = utf8_by_code()[code];
+  auto byte = [&c](int k) { return static_cast<char32_t>(static_cast<unsigned char>(c.bytes[k])); };
+  switch (c.length) {
+    case 1:
+      return byte(0);
+    case 2:
+      return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+    case 3:
+      return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+    default:
+      return 0;
+  }
+}
+
+void append_sjis_as_utf8(std::string& out, std::string_view text) {
+  const std::array<Utf8Char, 0x10000>& chars = utf8_by_code();
+  std::size_t start = out.size();
+  out.resize(start + text.size() * 3);
+  char* write = out.data() + start;
+  const auto* read = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* end = read + text.size();
+  while (read < end) {
+    std::uint16_t code = *read;
+    if (is_sjis_lead(*read) && read + 1 < end && read[1] != 0) {
+      code = static_cast<std::uint16_t>(code << 8 | read[1]);
+      read += 2;
+    } else {
+      read += 1;
+    }
+    const Utf8Char& c = chars[code].length != 0 ? chars[code] : replacement_character;
+    // Three bytes at a time: the string was sized for three a byte of input, so this never
+    // writes past it, and the length moves on by the character's own bytes only.
+    std::memcpy(write, c.bytes, 3);
+    write += c.length;
+  }
+  out.resize(static_cast<std::size_t>(write - out.data()));
 }
 
 std::string sjis_to_utf8(std::string_view text) {
   std::string out;
-  out.reserve(text.size() * 3 / 2);
-  for (std::size_t i = 0; i < text.size();) {
-    auto b = static_cast<unsigned char>(text[i]);
-    std::uint16_t code = b;
-    std::size_t length = 1;
-    if (is_sjis_lead(b) && i + 1 < text.size() && text[i + 1] != 0) {
-      code = static_cast<std::uint16_t>(b << 8 | static_cast<unsigned char>(text[i + 1]));
-      length = 2;
-    }
-    char32_t c = sjis_code_to_unicode(code);
-    append_utf8(out, c == 0 && code != 0 ? 0xFFFD : c);
-    i += length;
-  }
+  append_sjis_as_utf8(out, text);
   return out;
 }
 

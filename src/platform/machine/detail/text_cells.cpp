@@ -37,6 +37,28 @@ void touch_if_changed(int row, const TextRow& before) {
   if (row_cells(row) != before) touch_screen();
 }
 
+// The cells that writing one character (or blanking one cell) at a column can change: its own one
+// or two, and the other halves of the characters it breaks on either side. Kept from before the
+// write, so that rewriting the same text compares four cells, not the whole row.
+struct TouchedCells {
+  int row;
+  int first;
+  int count;
+  std::array<TextCell, 4> before;
+};
+
+TouchedCells cells_around(int column, int row, int width) {
+  TouchedCells cells{row, std::max(1, column - 1), 0, {}};
+  cells.count = std::min(text_columns, column + width) - cells.first + 1;
+  std::copy_n(&cell_at(cells.first, row), cells.count, cells.before.begin());
+  return cells;
+}
+
+void touch_if_changed(const TouchedCells& cells) {
+  if (!std::equal(cells.before.begin(), cells.before.begin() + cells.count, &cell_at(cells.first, cells.row)))
+    touch_screen();
+}
+
 void scroll_up() {
   Machine& m = machine();
   int rows = usable_text_rows();
@@ -68,7 +90,7 @@ void put_text_char(std::uint8_t byte, std::uint8_t trail, int palette_colour) {
   if (m.text_column > text_columns || (wide && m.text_column == text_columns)) text_line_feed();
   int column = m.text_column;
   int row = m.text_row;
-  TextRow before = row_cells(row);
+  TouchedCells before = cells_around(column, row, wide ? 2 : 1);
   break_pair_at(column, row);
   if (wide) break_pair_at(column + 1, row);
   auto colour = static_cast<std::uint8_t>(palette_colour);
@@ -80,7 +102,7 @@ void put_text_char(std::uint8_t byte, std::uint8_t trail, int palette_colour) {
     cell_at(column, row) = TextCell{byte, 0, colour, 0};
     m.text_column += 1;
   }
-  touch_if_changed(row, before);
+  touch_if_changed(before);
 }
 
 void erase_text_row(int row) {
@@ -91,10 +113,10 @@ void erase_text_row(int row) {
 }
 
 void erase_text_cell(int column, int row) {
-  TextRow before = row_cells(row);
+  TouchedCells before = cells_around(column, row, 1);
   break_pair_at(column, row);
   cell_at(column, row) = TextCell{};
-  touch_if_changed(row, before);
+  touch_if_changed(before);
 }
 
 }  // namespace platform

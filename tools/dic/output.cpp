@@ -1,0 +1,36 @@
+#include "output.h"
+
+#include <cstdio>
+
+namespace dic {
+namespace {
+
+constexpr std::size_t block_bytes = 1 << 20;
+
+// Lines not yet written, and whether a write has failed (the rest are then not attempted).
+std::string block;
+bool write_failed = false;
+
+void write_block() {
+  if (!write_failed && !block.empty())
+    write_failed = std::fwrite(block.data(), 1, block.size(), stdout) != block.size();
+  block.clear();
+}
+
+}  // namespace
+
+std::string& output_block() {
+  if (block.capacity() < block_bytes) block.reserve(block_bytes + 4096);
+  return block;
+}
+
+void flush_output_if_full() {
+  if (block.size() >= block_bytes) write_block();
+}
+
+bool finish_output() {
+  write_block();
+  return std::fflush(stdout) == 0 && !write_failed;
+}
+
+}  // namespace dic
