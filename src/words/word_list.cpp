@@ -1,5 +1,6 @@
 #include "words/word_list.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -9,15 +10,116 @@ namespace words {
 WordEntry word_list;
 std::size_t saved_count = 0;
 
+namespace {
+
+// Entries are carved from blocks of a megabyte: a million entries cost sixty allocations instead
+// of a million, and no allocator header apiece. An entry record is the WordEntry followed by its
+// two strings, zero-filled. Each block counts its live entries; when the last one is released the
+// block goes back (or, if it is the block being filled, is filled again from its start).
+constexpr std::size_t block_bytes = std::size_t{1} << 20;
+
+struct Block {
+  std::size_t size;  // bytes of the whole block, this header included
+  std::size_t used;  // bytes handed out, this header included
+  std::size_t live;  // entries carved from it and not yet released
+};
+
+constexpr std::size_t header_bytes =
+    (sizeof(Block) + alignof(WordEntry) - 1) / alignof(WordEntry) * alignof(WordEntry);
+
+// Every block, in address order, so that a released entry finds its own; and the one that new
+// entries are carved from. A record too large for a block gets a block of its own.
+Block** blocks = nullptr;
+std::size_t block_count = 0;
+std::size_t block_capacity = 0;
+Block* filling = nullptr;
+
+char* start_of(Block* block) {
+  return reinterpret_cast<char*>(block);
+}
+
+// A new block of size bytes, registered; null (nothing changed) when memory ran out.
+Block* new_block(std::size_t size) {
+  if (block_count == block_capacity) {
+    std::size_t capacity = std::max<std::size_t>(64, block_capacity * 2);
+    void* grown = std::realloc(static_cast<void*>(blocks), capacity * sizeof(Block*));
+    if (grown == nullptr) return nullptr;
+    blocks = static_cast<Block**>(grown);
+    block_capacity = capacity;
+  }
+  void* memory = std::malloc(size);
+  if (memory == nullptr) return nullptr;
+  auto* block = new (memory) Block{size, header_bytes, 0};
+  Block** place = std::upper_bound(blocks, blocks + block_count, block);
+  std::memmove(place + 1, place, static_cast<std::size_t>(blocks + block_count - place) * sizeof(Block*));
+  *place = block;
+  ++block_count;
+  return block;
+}
+
+void free_block(Block* block) {
+  Block** place = std::lower_bound(blocks, blocks + block_count, block);
+  std::memmove(place, place + 1, static_cast<std::size_t>(blocks + block_count - place - 1) * sizeof(Block*));
+  --block_count;
+  std::free(block);
+}
+
+// Zero-filled room for one entry record; null when memory ran out.
+void* take(std::size_t bytes) {
+  Block* block = filling;
+  if (bytes > block_bytes - header_bytes) {
+    block = new_block(header_bytes + bytes);
+  } else if (block == nullptr || block->used + bytes > block->size) {
+    block = new_block(block_bytes);
+    if (block != nullptr) {
+      if (filling != nullptr && filling->live == 0) free_block(filling);
+      filling = block;
+    }
+  }
+  if (block == nullptr) return nullptr;
+  char* record = start_of(block) + block->used;
+  block->used += bytes;
+  ++block->live;
+  std::memset(record, 0, bytes);
+  return record;
+}
+
+// The block a record was carved from: the last block that starts at or before it.
+Block* block_of(const void* record, Block* guess) {
+  const char* at = static_cast<const char*>(record);
+  if (guess != nullptr && at >= start_of(guess) && at < start_of(guess) + guess->used) return guess;
+  Block** after = std::upper_bound(blocks, blocks + block_count, at, [](const char* address, Block* block) {
+    return address < start_of(block);
+  });
+  return *(after - 1);
+}
+
+// Releases one record; returns its block, or null when the block itself went back.
+Block* release(WordEntry* entry, Block* guess) {
+  Block* block = block_of(entry, guess);
+  entry->~WordEntry();
+  if (--block->live > 0) return block;
+  if (block == filling) {
+    block->used = header_bytes;
+    return block;
+  }
+  free_block(block);
+  return nullptr;
+}
+
+}  // namespace
+
 WordEntry* insert_after(WordEntry* entry, const char* compound, const char* reading) {
   std::size_t compound_bytes = std::strlen(compound) + 1;
   std::size_t reading_bytes = std::strlen(reading) + 1;
-  // One zero-filled block for the record and both strings: a million entries cost a third of the
-  // allocations, and the entry still owns its strings and releases them with itself.
-  void* block = std::calloc(1, sizeof(WordEntry) + compound_bytes + reading_bytes);
-  if (block == nullptr) return nullptr;
-  auto* fresh = new (block) WordEntry;
-  fresh->compound = static_cast<char*>(block) + sizeof(WordEntry);
+  std::size_t bytes = sizeof(WordEntry) + compound_bytes + reading_bytes;
+  bytes = (bytes + alignof(WordEntry) - 1) / alignof(WordEntry) * alignof(WordEntry);
+  // The record and both strings in one zero-filled piece: the entry still owns its strings and
+  // releases them with itself.
+  void* record = take(bytes);
+  if (record == nullptr) return nullptr;
+  auto* fresh = new (record) WordEntry;
+  fresh->compound = static_cast<char*>(record) + sizeof(WordEntry);
   fresh->reading = fresh->compound + compound_bytes;
   std::memcpy(fresh->compound, compound, compound_bytes);
   std::memcpy(fresh->reading, reading, reading_bytes);
@@ -29,10 +131,10 @@ WordEntry* insert_after(WordEntry* entry, const char* compound, const char* read
 
 void clear_list(WordEntry* head) {
   if (head->next == nullptr) return;
+  Block* guess = nullptr;
   for (WordEntry* entry = head->next; entry != nullptr;) {
     WordEntry* following = entry->next;
-    entry->~WordEntry();
-    std::free(entry);
+    guess = release(entry, guess);
     entry = following;
   }
   head->next = nullptr;

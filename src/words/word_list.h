@@ -7,7 +7,8 @@
 
 namespace words {
 
-// One compound with its reading. The entry owns its two strings (one heap block with it).
+// One compound with its reading. The entry owns its two strings (one zero-filled record with it,
+// carved from the list's large blocks).
 struct WordEntry {
   char* compound = nullptr;   // Shift-JIS kanji, zero-terminated
   char* reading = nullptr;    // Shift-JIS hiragana, zero-terminated

@@ -48,8 +48,23 @@ std::int64_t file_length(File& file) {
 }
 
 bool read_file(File& file, std::string& out) {
-  char chunk[1 << 16];
+  // Straight into the string, in one read of the file's size.
+  std::int64_t size = file_length(file);
   std::int64_t offset = 0;
+  if (size > 0) {
+    std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(size));
+    while (offset < size) {
+      ssize_t n = ::pread(file.descriptor, out.data() + start + offset,
+                          static_cast<std::size_t>(size - offset), offset);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      offset += n;
+    }
+    out.resize(start + static_cast<std::size_t>(offset));
+  }
+  // Whatever a file that grew meanwhile holds beyond that, a piece at a time.
+  char chunk[1 << 16];
   for (;;) {
     ssize_t n = ::pread(file.descriptor, chunk, sizeof chunk, offset);
     if (n < 0 && errno == EINTR) continue;
