@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,20 @@ constexpr std::array<std::uint8_t, 32> placeholder = {
     0x00, 0x00, 0x7F, 0xFE, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02,
     0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x7F, 0xFE, 0x00, 0x00};
 
+// Hex digit values by byte; -1 for a byte that is not one.
+constexpr std::array<std::int8_t, 256> hex_digits = [] {
+  std::array<std::int8_t, 256> digits{};
+  digits.fill(-1);
+  for (int d = 0; d < 10; ++d) digits[static_cast<std::size_t>('0' + d)] = static_cast<std::int8_t>(d);
+  for (int d = 0; d < 6; ++d) {
+    digits[static_cast<std::size_t>('A' + d)] = static_cast<std::int8_t>(10 + d);
+    digits[static_cast<std::size_t>('a' + d)] = static_cast<std::int8_t>(10 + d);
+  }
+  return digits;
+}();
+
 int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
+  return hex_digits[static_cast<unsigned char>(c)];
 }
 
 // One glyph of the hex file: 16 rows, either 1 byte (8 wide) or 2 bytes (16 wide) a row.
@@ -52,43 +62,67 @@ struct HexGlyph {
   std::uint8_t width = 0;
 };
 
-bool parse_hex_file(std::FILE* file, std::vector<HexGlyph>& glyphs) {
-  std::string text;
-  char chunk[1 << 16];
-  std::size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, n);
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t end = text.find('\n', i);
-    if (end == std::string::npos) end = text.size();
-    std::size_t colon = text.find(':', i);
-    if (colon != std::string::npos && colon < end) {
+// Where a code's glyph stands in the file: the offset of its hex digits and how many there are
+// (32 or 64; 0 for a code the file has no well-formed line for).
+struct GlyphLine {
+  std::uint32_t offset = 0;
+  std::uint8_t digits = 0;
+};
+
+// The file's text, read in one piece; false when it cannot be read.
+bool read_whole(std::FILE* file, std::string& text) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return false;
+  long size = std::ftell(file);
+  if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return false;
+  text.resize(static_cast<std::size_t>(size));
+  text.resize(std::fread(text.data(), 1, text.size(), file));
+  return true;
+}
+
+// Finds every code's line, decoding only the code before each colon: the glyphs themselves are
+// decoded later, and only for the few thousand codes that code page 932 can show. A later line
+// for a code replaces an earlier one.
+void index_lines(const std::string& text, std::vector<GlyphLine>& lines) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  for (const char* line = begin; line < end;) {
+    const char* line_end =
+        static_cast<const char*>(std::memchr(line, '\n', static_cast<std::size_t>(end - line)));
+    if (line_end == nullptr) line_end = end;
+    const char* colon =
+        static_cast<const char*>(std::memchr(line, ':', static_cast<std::size_t>(line_end - line)));
+    if (colon != nullptr && colon > line) {
       long code = 0;
-      bool ok = colon > i;
-      for (std::size_t k = i; k < colon && ok; ++k) {
-        int d = hex_digit(text[k]);
+      bool ok = true;
+      for (const char* k = line; k < colon && ok && code < 0x10000; ++k) {
+        int d = hex_digit(*k);
         ok = d >= 0;
         code = code * 16 + d;
       }
-      std::size_t digits = end - colon - 1;
-      if (digits > 0 && text[end - 1] == '\r') --digits;
+      std::size_t digits = static_cast<std::size_t>(line_end - colon - 1);
+      if (digits > 0 && line_end[-1] == '\r') --digits;
       if (ok && code < 0x10000 && (digits == 32 || digits == 64)) {
-        HexGlyph& g = glyphs[static_cast<std::size_t>(code)];
-        g.width = digits == 32 ? 8 : 16;
-        for (std::size_t k = 0; k < digits / 2; ++k) {
-          int hi = hex_digit(text[colon + 1 + 2 * k]);
-          int lo = hex_digit(text[colon + 2 + 2 * k]);
-          if (hi < 0 || lo < 0) {
-            g.width = 0;
-            break;
-          }
-          g.bytes[k] = static_cast<std::uint8_t>(hi << 4 | lo);
-        }
+        lines[static_cast<std::size_t>(code)] = {static_cast<std::uint32_t>(colon + 1 - begin),
+                                                 static_cast<std::uint8_t>(digits)};
       }
     }
-    i = end + 1;
+    line = line_end + 1;
   }
-  return true;
+}
+
+// The glyph of an indexed line; width 0 when its digits are not all hex.
+HexGlyph decode(const std::string& text, GlyphLine line) {
+  HexGlyph g;
+  if (line.digits == 0) return g;
+  const char* digits = text.data() + line.offset;
+  for (std::size_t k = 0; k < line.digits / 2u; ++k) {
+    int hi = hex_digit(digits[2 * k]);
+    int lo = hex_digit(digits[2 * k + 1]);
+    if (hi < 0 || lo < 0) return HexGlyph{};
+    g.bytes[k] = static_cast<std::uint8_t>(hi << 4 | lo);
+  }
+  g.width = line.digits == 32 ? 8 : 16;
+  return g;
 }
 
 }  // namespace
@@ -102,12 +136,15 @@ bool load_font() {
   if (tables.loaded) return true;
   std::FILE* file = std::fopen(font_file_path(), "rb");
   if (!file) return false;
-  std::vector<HexGlyph> glyphs(0x10000);
-  parse_hex_file(file, glyphs);
+  std::string text;
+  bool read = read_whole(file, text);
   std::fclose(file);
+  if (!read) return false;
+  std::vector<GlyphLine> lines(0x10000);
+  index_lines(text, lines);
   for (const sjis::SjisPair& pair : sjis::sjis_to_unicode_table) {
     if (pair.unicode >= 0x10000) continue;
-    const HexGlyph& g = glyphs[pair.unicode];
+    const HexGlyph g = decode(text, lines[pair.unicode]);
     if (g.width == 0) continue;
     if (pair.sjis < 0x100) {
       if (g.width == 8) {
