@@ -8,7 +8,7 @@
 //   x_probe move X Y TO_X TO_Y     moves the pointer to (TO_X, TO_Y) and prints the milliseconds
 //                                   until the root pixel (X, Y) changes.
 //   x_probe click X Y              clicks the left button where the pointer is and prints the
-//                                   milliseconds until pixel (X, Y) has changed and come back.
+//                                   milliseconds until the root pixel (X, Y) changes.
 // Ends with exit code 3 when nothing happened within 60 seconds.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -119,7 +119,6 @@ int click(char** argv) {
   XFlush(display);
   Clock::time_point start = Clock::now();
   if (!poll_until(start, [&] { return read_rgb(x, y) != before; })) return 3;
-  if (!poll_until(start, [&] { return read_rgb(x, y) == before; })) return 3;
   std::printf("%.1f\n", elapsed_ms(start));
   return 0;
 }

@@ -80,8 +80,15 @@ idle_cost() {
   sleep "$seconds"
   cpu1=$(cpu_ns "$pid")
   sw1=$(switches "$pid")
-  echo "$(echo "scale=4; ($cpu1 - $cpu0) / ($seconds * 10000000)" | bc) $(echo "scale=1; ($sw1 - $sw0) / $seconds" | bc)"
+  printf '%.4f %.1f\n' "$(echo "scale=6; ($cpu1 - $cpu0) / ($seconds * 10000000)" | bc)" \
+    "$(echo "scale=2; ($sw1 - $sw0) / $seconds" | bc)"
 }
 
-# Ratio a / b with two decimals, "inf" when b is 0.
-ratio() { if [[ $(echo "$2 == 0" | bc) == 1 ]]; then echo inf; else echo "scale=2; $1 / $2" | bc; fi; }
+# Ratio a / b with two decimals; "0/0" when both are 0, "inf" when only b is.
+ratio() {
+  if [[ $(echo "$2 == 0" | bc) == 1 ]]; then
+    [[ $(echo "$1 == 0" | bc) == 1 ]] && echo "0/0" || echo inf
+  else
+    printf '%.2f\n' "$(echo "scale=4; $1 / $2" | bc)"
+  fi
+}

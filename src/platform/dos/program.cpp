@@ -19,6 +19,9 @@ bool quitting = false;
 std::uint64_t presented_changes = ~std::uint64_t{0};
 bool presented_cursor_phase = false;
 std::uint32_t last_present_ms = 0;
+// Whether a change waits to be presented, and since when.
+bool change_waiting = false;
+std::uint32_t change_since_ms = 0;
 
 // One frame of a 60 Hz display.
 constexpr std::uint32_t frame_ms = 16;
@@ -44,13 +47,20 @@ void service_host(host::Waiting waiting, bool block) {
     bool phase = cursor_phase_on();
     bool changed = m.screen_changes != presented_changes || (m.cursor_on && phase != presented_cursor_phase);
     std::uint32_t now = host::ticks_ms();
-    if (changed && now - last_present_ms >= frame_ms) {
+    if (changed && !change_waiting) change_since_ms = now;
+    change_waiting = changed;
+    // A pass that drew is mostly followed by one that draws more (a loop polls first and draws
+    // after): the picture is shown once the game is about to sleep, or when a change has waited
+    // a whole frame; and never more often than once a frame.
+    bool settled = block || now - change_since_ms >= frame_ms;
+    if (changed && settled && now - last_present_ms >= frame_ms) {
       host::present();
       presented_changes = m.screen_changes;
       presented_cursor_phase = phase;
       last_present_ms = now;
-    } else if (changed && block) {
-      // A frame is due soon: wake for it.
+      change_waiting = false;
+    } else if (changed && settled && waiting != host::Waiting::nothing) {
+      // A frame is due soon: wait for it (or for an event before it).
       timeout_ms = static_cast<int>(frame_ms - (now - last_present_ms));
     }
     // The only thing that changes the picture without an event is the cursor's blink.

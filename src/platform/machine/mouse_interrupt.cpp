@@ -27,10 +27,13 @@ void set_range(int& low, int& high, int a, int b) {
 void read_position_and_buttons(MouseRegisters& r) {
   Machine& m = machine();
   MouseState& mouse = m.mouse;
-  // A read that would see nothing new waits for the host's next event, so polling loops sleep.
-  bool nothing_new = m.input_changes == mouse.seen_changes;
-  service_host(host::Waiting::mouse, nothing_new);
+  // A read that would see nothing new waits for the host's next event, so polling loops sleep;
+  // but not after a pass that drew: a loop polls first and draws after, so the pass that follows
+  // a change must run before the picture is complete.
+  bool idle_pass = m.input_changes == mouse.seen_changes && m.screen_changes == mouse.seen_screen;
+  service_host(host::Waiting::mouse, idle_pass);
   mouse.seen_changes = m.input_changes;
+  mouse.seen_screen = m.screen_changes;
   update_position(mouse);
   int buttons = mouse.buttons | mouse.pressed_latch;
   mouse.pressed_latch = 0;

@@ -42,6 +42,7 @@ struct MouseState {
   int position_y = 0;
   bool idle = false;               // the last function-3 read found nothing new
   std::uint64_t seen_changes = 0;  // input change counter at the last function-3 read
+  std::uint64_t seen_screen = 0;   // screen change counter at the last function-3 read
 };
 
 struct Machine {
