@@ -1,31 +1,35 @@
 #include "output.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace dic {
 namespace {
 
 constexpr std::size_t block_bytes = 1 << 20;
 
-// Lines not yet written, and whether a write has failed (the rest are then not attempted).
-std::string block;
+// Lines not yet written (the first `used` bytes of the block), and whether a write has failed
+// (the rest are then not attempted).
+std::vector<char> block;
+std::size_t used = 0;
 bool write_failed = false;
 
 void write_block() {
-  if (!write_failed && !block.empty())
-    write_failed = std::fwrite(block.data(), 1, block.size(), stdout) != block.size();
-  block.clear();
+  if (!write_failed && used > 0) write_failed = std::fwrite(block.data(), 1, used, stdout) != used;
+  used = 0;
 }
 
 }  // namespace
 
-std::string& output_block() {
-  if (block.capacity() < block_bytes) block.reserve(block_bytes + 4096);
-  return block;
+char* output_room(std::size_t bytes) {
+  if (used + bytes > block.size()) write_block();
+  if (bytes > block.size()) block.resize(std::max(bytes, block_bytes));
+  return block.data() + used;
 }
 
-void flush_output_if_full() {
-  if (block.size() >= block_bytes) write_block();
+void output_written(char* end) {
+  used = static_cast<std::size_t>(end - block.data());
 }
 
 bool finish_output() {

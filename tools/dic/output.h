@@ -1,15 +1,16 @@
 #pragma once
 // The utility's standard output, gathered into blocks of about a megabyte: a dictionary of a
 // million lines costs a few dozen writes instead of a million.
-#include <string>
+#include <cstddef>
 
 namespace dic {
 
-// The block that commands append their lines to.
-std::string& output_block();
+// Called by a command before it writes a line: room for at least bytes more at the returned
+// place (the block is written out first when it would not hold them).
+char* output_room(std::size_t bytes);
 
-// Called by a command after each line: writes the block out once it holds a megabyte.
-void flush_output_if_full();
+// Called after writing at the place output_room gave: the block now ends at end.
+void output_written(char* end);
 
 // Called once at the end of a command: writes what is left; false when any write failed.
 bool finish_output();

@@ -107,11 +107,8 @@ char32_t sjis_code_to_unicode(std::uint16_t code) {
   }
 }
 
-void append_sjis_as_utf8(std::string& out, std::string_view text) {
+char* write_sjis_as_utf8(char* write, std::string_view text) {
   const std::array<Utf8Char, 0x10000>& chars = utf8_by_code();
-  std::size_t start = out.size();
-  out.resize(start + text.size() * 3);
-  char* write = out.data() + start;
   const auto* read = reinterpret_cast<const unsigned char*>(text.data());
   const unsigned char* end = read + text.size();
   while (read < end) {
@@ -123,17 +120,17 @@ void append_sjis_as_utf8(std::string& out, std::string_view text) {
       read += 1;
     }
     const Utf8Char& c = chars[code].length != 0 ? chars[code] : replacement_character;
-    // Three bytes at a time: the string was sized for three a byte of input, so this never
-    // writes past it, and the length moves on by the character's own bytes only.
+    // Three bytes at a time: there is room for three a byte of input, so this never writes past
+    // it, and the position moves on by the character's own bytes only.
     std::memcpy(write, c.bytes, 3);
     write += c.length;
   }
-  out.resize(static_cast<std::size_t>(write - out.data()));
+  return write;
 }
 
 std::string sjis_to_utf8(std::string_view text) {
-  std::string out;
-  append_sjis_as_utf8(out, text);
+  std::string out(text.size() * 3, '\0');
+  out.resize(static_cast<std::size_t>(write_sjis_as_utf8(out.data(), text) - out.data()));
   return out;
 }
 

@@ -13,8 +13,9 @@ std::string utf8_to_sjis(std::string_view utf8);
 // Code page 932 to UTF-8. A byte sequence without a character becomes U+FFFD.
 std::string sjis_to_utf8(std::string_view sjis);
 
-// The same conversion appended to out, for writers that gather many lines into one block.
-void append_sjis_as_utf8(std::string& out, std::string_view sjis);
+// The same conversion written at out, which has room for three bytes a byte of sjis; returns
+// where the UTF-8 ends. For writers that gather many lines into one block.
+char* write_sjis_as_utf8(char* out, std::string_view sjis);
 
 // Unicode of one code page 932 code (a byte, or lead * 256 + trail); 0 when it has none.
 char32_t sjis_code_to_unicode(std::uint16_t code);
