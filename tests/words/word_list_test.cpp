@@ -91,6 +91,34 @@ TEST_F(WordList, AMillionEntriesClearWithoutRecursion) {
   EXPECT_EQ(head.next, nullptr);
 }
 
+// The computer's candidate lists come and go while the word list keeps growing, their entries
+// carved from the same blocks: clearing one list never touches the other, across many blocks and
+// with records too large for a block among them.
+TEST_F(WordList, ListsWhoseEntriesInterleaveClearApart) {
+  const std::string long_reading(3u << 20, 'a');
+  WordEntry candidates;
+  WordEntry* kept = &head;
+  for (int round = 0; round < 4; ++round) {
+    WordEntry* place = &candidates;
+    for (int i = 0; i < 30000; ++i) {
+      place = insert_after(place, "候補", "こうほ");
+      if (i % 10000 == 0) kept = insert_after(kept, std::to_string(round * 3 + i / 10000).c_str(), "よみ");
+    }
+    insert_after(&candidates, "長", long_reading.c_str());
+    clear_list(&candidates);
+    EXPECT_EQ(candidates.next, nullptr);
+  }
+  std::vector<std::string> expected;
+  for (int n = 0; n < 12; ++n) expected.push_back(std::to_string(n));
+  EXPECT_EQ(compounds(head), expected);
+  for (const WordEntry* entry = head.next; entry != nullptr; entry = entry->next)
+    EXPECT_STREQ(entry->reading, "よみ");
+  WordEntry* fresh = insert_after(&candidates, "新", long_reading.c_str());
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(std::string(fresh->reading), long_reading);
+  clear_list(&candidates);
+}
+
 TEST(WordListMemory, AFailedAllocationGivesNullAndLeavesTheListAsItWas) {
 #ifdef MOJITSUNAGI_SANITIZED
   GTEST_SKIP() << "the sanitizers' allocator does not return null when the address space runs out";
