@@ -27,11 +27,13 @@ WindowState& window_state();
 // True when SDL found a desktop to open windows on (or was told which video driver to use).
 bool on_a_desktop();
 
-// Called before the window is created: the hints for the presentation path (software renderer on
-// the window's surface, nearest-neighbour scaling).
+// Called once the video driver runs, before the window is created: the hints for the
+// presentation path (on X11 the software renderer on the window's surface; nearest-neighbour
+// scaling everywhere).
 void choose_presentation();
 
-// The window's renderer on the path choose_presentation set up; null when SDL has none at all.
+// The window's renderer on the path choose_presentation set up, or SDL's default one when that
+// path fails; null when SDL has none at all.
 SDL_Renderer* create_renderer(SDL_Window* window);
 
 // Switches between a window and the desktop's full screen (F11, Alt+Enter).
