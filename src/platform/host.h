@@ -3,6 +3,8 @@
 // scripted headless backend for tests; CMake links one of them.
 #include <cstdint>
 
+#include "platform/mouse_driver.h"
+
 namespace platform::host {
 
 // Opens the window for the 640x400 screen; false when there is no display.
@@ -34,8 +36,8 @@ void warp_pointer(int x, int y);
 // Milliseconds since start, for the cursor's blink.
 std::uint32_t ticks_ms();
 
-// The mouse driver that answers (see MouseState::kind).
-int mouse_driver_kind();
+// The mouse driver that answers function 0.
+MouseDriverKind mouse_driver_kind();
 
 // Called by exit_program before the process ends.
 void on_exit(int code);

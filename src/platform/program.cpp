@@ -1,7 +1,12 @@
 #include "platform/program.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/display.h"
 
 #include "platform/host.h"
 #include "platform/host_service.h"
@@ -54,6 +59,25 @@ void service_host(host::Waiting waiting, int timeout_ms) {
 
 void set_quit_handler(QuitHandler handler) {
   quit_handler = handler;
+}
+
+void fatal(FatalEnding ending, int exit_code, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  va_list copy;
+  va_copy(copy, arguments);
+  int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string message(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(message.data(), message.size() + 1, format, arguments);
+  va_end(arguments);
+  if (ending == FatalEnding::console) {
+    print_dos_message(message.c_str());
+  } else {
+    print_error(message.c_str());
+  }
+  if (ending == FatalEnding::standard_error_then_text_mode) set_graphics_mode(default_screen_mode);
+  exit_program(exit_code);
 }
 
 void exit_program(int code) {

@@ -121,12 +121,12 @@ void set_function_key_line(int on) {
 
 void clear_screen(int flags) {
   Machine& m = machine();
-  if (flags & 1) {
+  if (flags & clear_text) {
     m.text.fill(TextCell{});
     m.text_column = 1;
     m.text_row = 1;
   }
-  if (flags & 2) m.pixels.fill(0);
+  if (flags & clear_graphics) m.pixels.fill(0);
   touch_screen();
 }
 

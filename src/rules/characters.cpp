@@ -52,24 +52,24 @@ bool is_all_double_byte(const char* text) {
   return std::strlen(text) == 2 * count_characters(text);
 }
 
-int compound_fault(const char* compound, int max_chars) {
-  if (!is_all_double_byte(compound)) return 1;
+CompoundFault compound_fault(const char* compound, int max_chars) {
+  if (!is_all_double_byte(compound)) return compound_not_double_byte;
   std::size_t count = count_characters(compound);
-  if (count == 1) return 5;
-  if (count > static_cast<std::size_t>(max_chars)) return 4;
+  if (count == 1) return compound_one_character;
+  if (count > static_cast<std::size_t>(max_chars)) return compound_too_long;
   for (const char* c = compound; *c != 0; c += 2) {
-    if (!is_kanji(character_code(c))) return 2;
+    if (!is_kanji(character_code(c))) return compound_not_kanji;
   }
-  return 0;
+  return compound_accepted;
 }
 
-int reading_fault(const char* reading) {
-  if (!is_all_double_byte(reading)) return 1;
-  if (*reading == 0) return 3;
+ReadingFault reading_fault(const char* reading) {
+  if (!is_all_double_byte(reading)) return reading_not_double_byte;
+  if (*reading == 0) return reading_empty;
   for (const char* c = reading; *c != 0; c += 2) {
-    if (!is_hiragana(character_code(c))) return 2;
+    if (!is_hiragana(character_code(c))) return reading_not_hiragana;
   }
-  return 0;
+  return reading_accepted;
 }
 
 }  // namespace rules

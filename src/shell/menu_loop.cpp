@@ -17,8 +17,8 @@
 namespace shell {
 namespace {
 
-constexpr int no_button = 3;
-constexpr int quit_button = 1;
+// The menu's hover codes: the index into menu_buttons, or none.
+enum MenuButton : int { start_button = 0, quit_button = 1, teach_button = 2, no_button = 3 };
 
 struct ButtonLabel {
   int column;
@@ -40,13 +40,13 @@ bool inside(const widgets::Rect& r, int x, int y) {
 
 void run_action(int button) {
   switch (button) {
-    case 0:
+    case start_button:
       rules::play_game();
       break;
-    case 1:
+    case quit_button:
       words::save_new_entries();
       break;
-    default:
+    case teach_button:
       rules::teach_from_menu();
       break;
   }

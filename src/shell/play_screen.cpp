@@ -42,7 +42,7 @@ void draw_menu_buttons() {
 
 void draw_play_screen() {
   platform::set_function_key_line(0);
-  platform::clear_screen(3);
+  platform::clear_screen(platform::clear_text | platform::clear_graphics);
   // The cleared screen holds no colour 7, so the flood tiles all of it.
   platform::paint_tiled(151, 101, static_cast<int>(widgets::brick_tile.size()), widgets::brick_tile.data(),
                         7);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/console.h"
 #include "platform/display.h"
 #include "platform/program.h"
 #include "platform/sjis_literal.h"
@@ -20,7 +19,7 @@ constexpr int dark_edge = 8;
 constexpr int default_face = 15;
 
 void line(int x1, int y1, int x2, int y2, int colour) {
-  platform::draw_box(x1, y1, x2, y2, colour, 0, 0, 0, 0, 0);
+  platform::draw_box(x1, y1, x2, y2, colour, platform::box_line, platform::box_solid, 0, 0, 0);
 }
 
 // One bevel: the outline of its band from the corner (x, y), which is (L, T) or (R, B), along its
@@ -45,9 +44,9 @@ void save_background(Rect& r) {
   // get_image leaves alone, later puts back nothing rather than stray bytes.
   r.saved_background = static_cast<unsigned char*>(std::calloc(size, 1));
   if (r.saved_background == nullptr) {
-    platform::print_error("メモリ不足です。熟語の数を減らして下さい。"_sj);
-    platform::set_graphics_mode(-1);
-    platform::exit_program(1);
+    // No line feed: the message stands as the text screen comes back.
+    platform::fatal(platform::FatalEnding::standard_error_then_text_mode, 1, "%s",
+                    "メモリ不足です。熟語の数を減らして下さい。"_sj);
   }
   int width = r.right - r.left + 1;
   int height = r.bottom - r.top + 1;
@@ -75,14 +74,15 @@ void draw_framed_panel(Rect& r, const char* style, int light, int dark, int face
   int R = r.right;
   int T = r.top;
   int B = r.bottom;
-  platform::draw_box(L, T, R, B, 0, 2, 1, 0, 0, 0);
+  platform::draw_box(L, T, R, B, 0, platform::box_rectangle, platform::box_filled, 0, 0, 0);
   bool raised = std::strcmp(style, "UP") == 0;
   int upper = raised ? light : dark;
   int lower = raised ? dark : light;
   draw_band(r, L, T, upper);
   // Drawn second, so the two 45-degree split lines take the lower band's colour.
   draw_band(r, R, B, lower);
-  platform::draw_box(L + bevel, T + bevel, R - bevel, B - bevel, face, 2, 1, face, 0, 0);
+  platform::draw_box(L + bevel, T + bevel, R - bevel, B - bevel, face, platform::box_rectangle,
+                     platform::box_filled, face, 0, 0);
 }
 
 void open_panel(Rect& r, const char* style) {
@@ -100,7 +100,7 @@ void draw_pressed_panel(Rect& r, const char* style, int face) {
 void close_panel(Rect& r) {
   // A second close of the same Rect finds nothing to put back instead of a released buffer.
   if (r.saved_background == nullptr) return;
-  platform::put_image(r.left, r.top, r.saved_background, 3);
+  platform::put_image(r.left, r.top, r.saved_background, platform::put_copy);
   std::free(r.saved_background);
   r.saved_background = nullptr;
 }

@@ -37,8 +37,7 @@ const char* file_name() {
 }
 
 [[noreturn]] void cannot_create() {
-  platform::print_error("ファイルが作成できません。\n"_sj);
-  platform::exit_program(1);
+  platform::fatal(platform::FatalEnding::standard_error, 1, "%s\n", "ファイルが作成できません。"_sj);
 }
 
 // Fills word_list from an open file; loading stops where memory runs out, so that saved_count

@@ -12,12 +12,11 @@
 
 namespace {
 
-using platform::headless::MouseDriver;
 using scenario::Outcome;
 using scenario::Story;
 
 struct DriverCase {
-  MouseDriver driver;
+  platform::MouseDriverKind driver;
   std::string expected;  // open_mouse's result, the kind, the range, the position
 };
 
@@ -25,8 +24,8 @@ struct DriverCase {
 // the other family's numbers.
 TEST(OpenMouse, RecognisesTheDriverAndSetsTheRangeWithItsOwnFunctions) {
   const std::vector<DriverCase> cases = {
-      {MouseDriver::microsoft, "0 kind 1 x 0-623 y 0-383 at 0,0"},
-      {MouseDriver::nec, "0 kind 0 x 0-623 y 0-383 at 0,0"},
+      {platform::microsoft_mouse_driver, "0 kind 1 x 0-623 y 0-383 at 0,0"},
+      {platform::nec_mouse_driver, "0 kind 0 x 0-623 y 0-383 at 0,0"},
   };
   for (const DriverCase& c : cases) {
     Outcome outcome = scenario::run(Story{}.driver(c.driver), [] {
@@ -40,7 +39,7 @@ TEST(OpenMouse, RecognisesTheDriverAndSetsTheRangeWithItsOwnFunctions) {
 }
 
 TEST(OpenMouse, WithoutADriverAnswersOneAndInstallsNothing) {
-  Outcome outcome = scenario::run(Story{}.driver(MouseDriver::none), [] {
+  Outcome outcome = scenario::run(Story{}.driver(platform::no_mouse_driver), [] {
     int result = mouse::open_mouse();
     mouse_test::report("%d %d %d", result, mouse::pointer_width, mouse::pointer_height);
   });
@@ -74,7 +73,7 @@ TEST(SetPointerShape, SpreadsTheMaskOverFourPlanesAndTellsTheDriverTheHotSpot) {
 }
 
 TEST(StartUp, PollReportsTheFingertipAt144And350UntilTheMouseMoves) {
-  for (MouseDriver driver : {MouseDriver::microsoft, MouseDriver::nec}) {
+  for (platform::MouseDriverKind driver : {platform::microsoft_mouse_driver, platform::nec_mouse_driver}) {
     Outcome outcome = scenario::run(Story{}.driver(driver).idle(2).move(300, 200), [] {
       mouse_test::start_mouse();
       for (int i = 0; i < 3; ++i) {

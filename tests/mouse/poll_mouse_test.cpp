@@ -11,12 +11,12 @@
 
 namespace {
 
-using platform::headless::MouseDriver;
 using scenario::Outcome;
 using scenario::Story;
 
 // Polls once per scripted step and reports "left right" of each poll.
-std::string buttons_seen(MouseDriver driver, const std::function<void(Story&)>& steps, int polls) {
+std::string buttons_seen(platform::MouseDriverKind driver, const std::function<void(Story&)>& steps,
+                         int polls) {
   Story story;
   story.driver(driver);
   steps(story);
@@ -39,7 +39,7 @@ struct PressCase {
   std::string expected;
 };
 
-class PollMouse : public ::testing::TestWithParam<MouseDriver> {};
+class PollMouse : public ::testing::TestWithParam<platform::MouseDriverKind> {};
 
 TEST_P(PollMouse, ReportsEachPressOnceAndOnlyAfterTheButtonWasSeenUp) {
   const std::vector<PressCase> cases = {
@@ -71,10 +71,11 @@ TEST_P(PollMouse, AddsTheHotSpotAndKeepsTheFingertipWithin4And0To627And383) {
   EXPECT_EQ(outcome.standard_output, "627,383 4,0 320,200 4,383");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDrivers, PollMouse, ::testing::Values(MouseDriver::microsoft, MouseDriver::nec),
-                         [](const ::testing::TestParamInfo<MouseDriver>& info) {
-                           return info.param == MouseDriver::microsoft ? std::string("Microsoft")
-                                                                       : std::string("Nec");
+INSTANTIATE_TEST_SUITE_P(BothDrivers, PollMouse,
+                         ::testing::Values(platform::microsoft_mouse_driver, platform::nec_mouse_driver),
+                         [](const ::testing::TestParamInfo<platform::MouseDriverKind>& info) {
+                           return info.param == platform::microsoft_mouse_driver ? std::string("Microsoft")
+                                                                                 : std::string("Nec");
                          });
 
 TEST(WaitClick, ReturnsOnEitherButtonAndThrowsAwayTheKeysTypedMeanwhile) {

@@ -90,7 +90,7 @@ TEST(LineInput, PreEditShowsUnderlinedAtTheCursorThenTheCommittedText) {
 TEST(LineInput, TypingWhileTheInputMethodIsOffEndsTheScenarioWithAClearFailure) {
   Outcome outcome = scenario::run(Story{}.expect_script_failure().type("日本"), [] {
     platform::open_console();
-    platform::set_graphics_mode(85);
+    platform::set_graphics_mode(platform::graphics_640x400);
     platform::fep_open();
     char buffer[16];
     platform::read_line(buffer, sizeof buffer);

@@ -8,7 +8,6 @@
 namespace {
 
 using platform::MouseRegisters;
-using platform::headless::MouseDriver;
 using scenario::Outcome;
 using scenario::Story;
 
@@ -37,14 +36,14 @@ Outcome run_reads(const Story& story, int reads, std::function<void()> setup) {
 
 TEST(MouseEmulation, ResetTellsTheDriverKinds) {
   for (auto [kind, ax, bx] :
-       {std::tuple{MouseDriver::microsoft, 0xFFFF, 2}, std::tuple{MouseDriver::nec, 0xFFFF, 0},
-        std::tuple{MouseDriver::none, 0, -1}}) {
+       {std::tuple{platform::microsoft_mouse_driver, 0xFFFF, 2},
+        std::tuple{platform::nec_mouse_driver, 0xFFFF, 0}, std::tuple{platform::no_mouse_driver, 0, -1}}) {
     Outcome outcome = scenario::run(Story{}.driver(kind), [] {
       MouseRegisters r = call(0);
       std::ofstream("reset") << r.ax << ' ' << static_cast<std::int16_t>(r.bx);
     });
     std::string expected = std::to_string(ax) + ' ' + std::to_string(bx);
-    if (kind == MouseDriver::none) expected = "0 0";
+    if (kind == platform::no_mouse_driver) expected = "0 0";
     EXPECT_EQ(outcome.file("reset"), expected);
   }
 }
@@ -55,7 +54,8 @@ TEST(MouseEmulation, ATapBetweenTwoReadsReadsAsDownOnce) {
 }
 
 TEST(MouseEmulation, NecDriverReportsButtonsAsMinusOneInAxAndBx) {
-  Outcome outcome = run_reads(Story{}.driver(MouseDriver::nec).press(3).release(1), 2, [] { call(0); });
+  Outcome outcome =
+      run_reads(Story{}.driver(platform::nec_mouse_driver).press(3).release(1), 2, [] { call(0); });
   EXPECT_EQ(outcome.file("reads"), "-1 65535 0 0\n0 65535 0 0\n");
 }
 
@@ -69,7 +69,7 @@ TEST(MouseEmulation, RangeFunctionsBelongToTheirDriverKind) {
   };
   Outcome microsoft = run_reads(Story{}.move(639, 399), 1, setup);
   EXPECT_EQ(microsoft.file("reads"), "3 0 623 383\n");
-  Outcome nec = run_reads(Story{}.driver(MouseDriver::nec).move(639, 399), 1, setup);
+  Outcome nec = run_reads(Story{}.driver(platform::nec_mouse_driver).move(639, 399), 1, setup);
   EXPECT_EQ(nec.file("reads"), "0 0 20 20\n");
 }
 

@@ -57,8 +57,8 @@ TEST_P(EntryCheck, SaysItsMessageAndAnswersItsCode) {
   Outcome outcome = scenario::run(Story{}, [&c] {
     start_machine();
     shell::max_compound_chars = static_cast<std::int16_t>(c.limit);
-    int result = c.field == Field::compound ? rules::check_compound(c.text.c_str())
-                                            : rules::check_reading(c.text.c_str());
+    int result = c.field == Field::compound ? static_cast<int>(rules::check_compound(c.text.c_str()))
+                                            : static_cast<int>(rules::check_reading(c.text.c_str()));
     platform::exit_program(result);
   });
   EXPECT_EQ(outcome.exit_code, c.result);

@@ -23,7 +23,7 @@ using scenario::Story;
 void run_name_entry() {
   scenario::open_screen();
   platform::fep_open();
-  platform::draw_box(0, 0, 639, 399, 12, 2, 1, 12, 0, 0);
+  platform::draw_box(0, 0, 639, 399, 12, platform::box_rectangle, platform::box_filled, 12, 0, 0);
   shell::enter_player_name();
   std::ofstream("player", std::ios::binary) << shell::player_name.data();
   std::ofstream("file", std::ios::binary) << shell::dictionary_file_name.data();

@@ -106,7 +106,7 @@ bool Outcome::has_file(const std::string& name) const {
   return ::stat((directory + "/work/" + name).c_str(), &info) == 0;
 }
 
-Story& Story::driver(platform::headless::MouseDriver kind) {
+Story& Story::driver(platform::MouseDriverKind kind) {
   script.driver = kind;
   return *this;
 }
@@ -164,8 +164,8 @@ Story& Story::snapshot(const std::string& name) {
 void open_screen() {
   platform::open_console();
   platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
+  platform::set_graphics_mode(platform::graphics_640x400);
+  platform::clear_screen(platform::clear_text | platform::clear_graphics);
 }
 
 std::string sjis(const std::string& utf8) {

@@ -58,7 +58,7 @@ struct Story {
 
   Story& expect_script_failure();
 
-  Story& driver(platform::headless::MouseDriver kind);
+  Story& driver(platform::MouseDriverKind kind);
   Story& no_display();
   Story& file(const std::string& name, const std::string& bytes);
   Story& move(int x, int y);

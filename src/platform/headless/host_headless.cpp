@@ -161,16 +161,8 @@ std::uint32_t ticks_ms() {
   return 0;
 }
 
-int mouse_driver_kind() {
-  switch (script.driver) {
-    case headless::MouseDriver::microsoft:
-      return 1;
-    case headless::MouseDriver::nec:
-      return 0;
-    case headless::MouseDriver::none:
-      break;
-  }
-  return -1;
+MouseDriverKind mouse_driver_kind() {
+  return script.driver;
 }
 
 void on_exit(int /*code*/) {

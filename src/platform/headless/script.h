@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace platform::headless {
+#include "platform/mouse_driver.h"
 
-enum class MouseDriver { microsoft, nec, none };
+namespace platform::headless {
 
 struct Action {
   enum class Kind {
@@ -31,8 +31,8 @@ struct Action {
 };
 
 struct Script {
-  MouseDriver driver = MouseDriver::microsoft;
-  bool display = true;  // false: no window can be opened
+  MouseDriverKind driver = microsoft_mouse_driver;  // or NEC-style, or none at all
+  bool display = true;                              // false: no window can be opened
   std::vector<Action> actions;
   std::string output_directory;  // snapshots and the state at exit are written here
   long stall_limit = 100000;     // mouse reads the game may make while the script wants to type

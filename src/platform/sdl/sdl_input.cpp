@@ -137,8 +137,8 @@ void warp_pointer(int x, int y) {
 }
 
 // The window's mouse answers as a Microsoft-style driver.
-int mouse_driver_kind() {
-  return 1;
+MouseDriverKind mouse_driver_kind() {
+  return microsoft_mouse_driver;
 }
 
 }  // namespace platform::host
