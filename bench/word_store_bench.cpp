@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "platform/sjis_literal.h"
+#include "platform/text/sjis_literal.h"
 #include "rules/computer_answer.h"
 #include "shell/state.h"
 #include "words/dictionary_file.h"

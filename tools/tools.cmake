@@ -3,9 +3,13 @@
 
 # mojitsunagi-dic reads through the game's own dictionary reader and entry checks. Its commands
 # are a library of their own, so that their tests call them directly.
-file(GLOB DIC_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/dic/*.cpp)
-list(REMOVE_ITEM DIC_SOURCES ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)
-add_library(mojitsunagi_dic STATIC ${DIC_SOURCES})
+add_library(mojitsunagi_dic STATIC
+  ${CMAKE_SOURCE_DIR}/tools/dic/check.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/common.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/euc_jp.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/import.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/list.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/sources.cpp)
 target_include_directories(mojitsunagi_dic PUBLIC ${CMAKE_SOURCE_DIR}/tools/dic)
 target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game)
 add_executable(mojitsunagi-dic ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "mouse/pointer.h"
-#include "platform/display.h"
-#include "platform/mouse_driver.h"
+#include "platform/machine/display.h"
+#include "platform/machine/mouse_interrupt.h"
 #include "widgets/images.h"
 
 namespace mouse {

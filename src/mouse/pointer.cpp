@@ -4,9 +4,10 @@
 #include <cstddef>
 
 #include "mouse/mouse_driver.h"
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/mouse_driver.h"
+#include "platform/machine/console.h"
+#include "platform/machine/display.h"
+#include "platform/machine/line_input.h"
+#include "platform/machine/mouse_interrupt.h"
 
 namespace mouse {
 

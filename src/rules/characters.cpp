@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 
 namespace rules {
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/console.h"
-#include "platform/display.h"
+#include "platform/machine/console.h"
+#include "platform/machine/display.h"
 #include "rules/characters.h"
 #include "shell/speech.h"
 #include "words/word_list.h"

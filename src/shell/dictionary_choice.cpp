@@ -4,10 +4,11 @@
 #include <cstring>
 
 #include "mouse/pointer.h"
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/fep.h"
-#include "platform/sjis_literal.h"
+#include "platform/machine/console.h"
+#include "platform/machine/display.h"
+#include "platform/machine/fep.h"
+#include "platform/machine/line_input.h"
+#include "platform/text/sjis_literal.h"
 #include "rules/characters.h"
 #include "shell/choice_dialog.h"
 #include "shell/speech.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "mouse/pointer.h"
-#include "platform/display.h"
-#include "platform/sjis_literal.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 #include "rules/game.h"
 #include "rules/teaching.h"
 #include "shell/speech.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "mouse/pointer.h"
-#include "platform/display.h"
-#include "platform/sjis_literal.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 #include "shell/dictionary_choice.h"
 #include "shell/state.h"
 #include "widgets/images.h"

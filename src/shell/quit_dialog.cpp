@@ -1,7 +1,7 @@
 #include "shell/quit_dialog.h"
 
 #include "mouse/pointer.h"
-#include "platform/sjis_literal.h"
+#include "platform/text/sjis_literal.h"
 #include "shell/choice_dialog.h"
 #include "shell/speech.h"
 

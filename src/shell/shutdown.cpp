@@ -1,8 +1,8 @@
 #include "shell/shutdown.h"
 
-#include "platform/display.h"
-#include "platform/fep.h"
-#include "platform/program.h"
+#include "platform/dos/program.h"
+#include "platform/machine/display.h"
+#include "platform/machine/fep.h"
 
 namespace shell {
 

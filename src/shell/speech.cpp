@@ -1,7 +1,7 @@
 #include "shell/speech.h"
 
-#include "platform/console.h"
-#include "platform/display.h"
+#include "platform/machine/console.h"
+#include "platform/machine/display.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/sjis_literal.h"
+#include "platform/text/sjis_literal.h"
 #include "shell/speech.h"
 
 namespace shell {

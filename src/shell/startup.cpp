@@ -1,9 +1,9 @@
 #include "shell/startup.h"
 
 #include "mouse/mouse_driver.h"
-#include "platform/display.h"
-#include "platform/program.h"
-#include "platform/sjis_literal.h"
+#include "platform/dos/program.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 #include "widgets/images.h"
 
 namespace shell {

@@ -1,6 +1,6 @@
 #include "shell/state.h"
 
-#include "platform/sjis_literal.h"
+#include "platform/text/sjis_literal.h"
 
 namespace shell {
 

@@ -2,9 +2,8 @@
 
 #include <cstring>
 
-#include "platform/display.h"
-#include "platform/encoding.h"
-#include "platform/font.h"
+#include "platform/machine/display.h"
+#include "platform/text/encoding.h"
 
 namespace widgets {
 namespace {

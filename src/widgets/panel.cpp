@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/display.h"
-#include "platform/program.h"
-#include "platform/sjis_literal.h"
+#include "platform/dos/program.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 
 namespace widgets {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/files.h"
-#include "platform/program.h"
-#include "platform/sjis_literal.h"
+#include "platform/dos/files.h"
+#include "platform/dos/program.h"
+#include "platform/machine/console.h"
+#include "platform/text/sjis_literal.h"
 #include "shell/speech.h"
 #include "shell/state.h"
 #include "words/dictionary_line.h"

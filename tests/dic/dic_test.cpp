@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/program.h"
+#include "platform/dos/program.h"
 #include "support/scenario.h"
 
 namespace {

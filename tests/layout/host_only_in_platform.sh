@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Only src/platform touches the host: SDL only in its window backend, and no other folder opens
-# files, converts encodings or writes to the terminal on its own.
+# files, converts encodings or writes to the terminal on its own. Game code reaches the platform
+# through its public headers only: never a detail/ header, nor one of a host backend.
 set -euo pipefail
 src=$1/src
 status=0
@@ -11,6 +12,15 @@ fi
 if grep -rlE 'fopen|<fstream>|<iconv.h>|std::printf|fprintf|<unistd.h>|<fcntl.h>|getenv' "$src" --include='*.cpp' --include='*.h' |
   grep -v "^$src/platform/"; then
   echo "host access outside src/platform"
+  status=1
+fi
+if grep -rnE '#include "platform/(.*/)?detail/|#include "platform/(sdl|headless)/' "$src" --include='*.cpp' --include='*.h' |
+  grep -v "^$src/platform/"; then
+  echo "game code includes a platform-internal header"
+  status=1
+fi
+if grep -rnE '#include "platform/[a-z_]+\.h"' "$src" --include='*.cpp' --include='*.h'; then
+  echo "a platform header outside the platform's rooms"
   status=1
 fi
 exit $status

@@ -7,7 +7,7 @@
 
 #include "mouse/mouse_setup.h"
 #include "mouse/pointer.h"
-#include "platform/machine.h"
+#include "platform/machine/detail/machine.h"
 #include "support/scenario.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "mouse/mouse_driver.h"
-#include "platform/console.h"
-#include "platform/display.h"
+#include "platform/machine/console.h"
+#include "platform/machine/display.h"
 #include "support/scenario.h"
 #include "widgets/images.h"
 

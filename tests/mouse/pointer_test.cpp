@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "mouse/mouse_setup.h"
-#include "platform/display.h"
+#include "platform/machine/display.h"
 #include "support/golden.h"
 #include "support/scenario.h"
 #include "widgets/images.h"

@@ -6,7 +6,8 @@
 
 #include "mouse/mouse_setup.h"
 #include "mouse/pointer.h"
-#include "platform/machine.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/line_input.h"
 #include "support/scenario.h"
 
 namespace {

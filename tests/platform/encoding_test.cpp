@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/encoding.h"
-#include "platform/sjis_literal.h"
+#include "platform/text/encoding.h"
+#include "platform/text/sjis_literal.h"
 
 namespace {
 

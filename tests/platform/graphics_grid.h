@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/machine.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
 
 namespace graphics_test {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "graphics_grid.h"
-#include "platform/display.h"
-#include "platform/machine.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
 
 namespace {
 

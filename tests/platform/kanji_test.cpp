@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/display.h"
-#include "platform/font.h"
-#include "platform/machine.h"
+#include "platform/machine/detail/font.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
 
 namespace {
 

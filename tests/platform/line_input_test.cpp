@@ -2,9 +2,10 @@
 
 #include <fstream>
 
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/fep.h"
+#include "platform/machine/console.h"
+#include "platform/machine/display.h"
+#include "platform/machine/fep.h"
+#include "platform/machine/line_input.h"
 #include "support/scenario.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/mouse_driver.h"
+#include "platform/machine/mouse_interrupt.h"
 #include "support/scenario.h"
 
 namespace {

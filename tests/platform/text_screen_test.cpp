@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/sjis_literal.h"
+#include "platform/machine/console.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 #include "support/scenario.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/sjis_literal.h"
+#include "platform/machine/console.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 #include "support/scenario.h"
 #include "words/dictionary_file.h"
 #include "words/word_list.h"

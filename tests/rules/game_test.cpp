@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/machine.h"
+#include "platform/machine/detail/machine.h"
 #include "rules/play_story.h"
 #include "support/scenario.h"
 

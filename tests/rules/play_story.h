@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "shell/speech.h"
 #include "support/scenario.h"
 

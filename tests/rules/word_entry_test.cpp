@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/fep.h"
-#include "platform/machine.h"
-#include "platform/program.h"
+#include "platform/dos/program.h"
+#include "platform/machine/console.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
+#include "platform/machine/fep.h"
 #include "rules/play_story.h"
 #include "shell/state.h"
 #include "support/scenario.h"

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <string>
 
-#include "platform/display.h"
-#include "platform/encoding.h"
-#include "platform/fep.h"
-#include "platform/machine.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
+#include "platform/machine/fep.h"
+#include "platform/text/encoding.h"
 #include "rules/play_story.h"
 #include "shell/dictionary_choice.h"
 #include "shell/state.h"

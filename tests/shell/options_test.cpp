@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "platform/command_line.h"
+#include "platform/dos/command_line.h"
 #include "shell/options.h"
 #include "shell/state.h"
 #include "support/scenario.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/sjis_literal.h"
+#include "platform/machine/console.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 #include "support/golden.h"
 #include "support/scenario.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/png_image.h"
+#include "support/png_image.h"
 
 namespace golden {
 
@@ -37,7 +37,7 @@ std::vector<std::uint8_t> cut(const std::vector<std::uint8_t>& screen, Region re
   std::vector<std::uint8_t> actual = cut(screen, region);
   std::string path = reference_path(name, "");
   if (update_mode) {
-    if (!platform::write_png(path, actual.data(), region.width, region.height)) {
+    if (!support::write_png(path, actual.data(), region.width, region.height)) {
       return ::testing::AssertionFailure() << "cannot write " << path;
     }
     return ::testing::AssertionSuccess() << "rewrote " << path;
@@ -45,8 +45,8 @@ std::vector<std::uint8_t> cut(const std::vector<std::uint8_t>& screen, Region re
   std::vector<std::uint8_t> expected;
   int width = 0;
   int height = 0;
-  if (!platform::read_png(path, expected, width, height)) {
-    if (!platform::write_png(path, actual.data(), region.width, region.height)) {
+  if (!support::read_png(path, expected, width, height)) {
+    if (!support::write_png(path, actual.data(), region.width, region.height)) {
       return ::testing::AssertionFailure() << "no reference " << path << ", and it cannot be written";
     }
     return ::testing::AssertionFailure()
@@ -54,14 +54,14 @@ std::vector<std::uint8_t> cut(const std::vector<std::uint8_t>& screen, Region re
   }
   std::string actual_path = reference_path(name, "-ACTUAL");
   if (width != region.width || height != region.height) {
-    platform::write_png(actual_path, actual.data(), region.width, region.height);
+    support::write_png(actual_path, actual.data(), region.width, region.height);
     return ::testing::AssertionFailure()
            << name << ": reference is " << width << "x" << height << ", picture is " << region.width << "x"
            << region.height << "; see " << actual_path;
   }
   for (std::size_t i = 0; i < actual.size(); ++i) {
     if (actual[i] == expected[i]) continue;
-    platform::write_png(actual_path, actual.data(), region.width, region.height);
+    support::write_png(actual_path, actual.data(), region.width, region.height);
     int x = region.x + static_cast<int>(i) % region.width;
     int y = region.y + static_cast<int>(i) / region.width;
     return ::testing::AssertionFailure()

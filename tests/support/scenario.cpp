@@ -15,11 +15,11 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/display.h"
-#include "platform/encoding.h"
-#include "platform/font.h"
+#include "platform/dos/program.h"
 #include "platform/headless/snapshot_format.h"
-#include "platform/program.h"
+#include "platform/machine/detail/font.h"
+#include "platform/machine/display.h"
+#include "platform/text/encoding.h"
 
 namespace scenario {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/headless/script.h"
-#include "platform/machine.h"
+#include "platform/machine/detail/machine.h"
 
 namespace scenario {
 

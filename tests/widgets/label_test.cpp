@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/font.h"
-#include "platform/sjis_literal.h"
+#include "platform/machine/detail/font.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 #include "support/scenario.h"
 #include "widgets/screen_changes.h"
 

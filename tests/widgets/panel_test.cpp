@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/sjis_literal.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 #include "support/golden.h"
 #include "support/scenario.h"
 #include "widgets/images.h"

@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/display.h"
-#include "platform/machine.h"
-#include "platform/sjis_literal.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
+#include "platform/text/sjis_literal.h"
 #include "sanitized.h"
 #include "shell/state.h"
 #include "support/scenario.h"

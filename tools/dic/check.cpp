@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dic.h"
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "rules/characters.h"
 #include "words/dictionary_reader.h"
 

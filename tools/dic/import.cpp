@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "dic.h"
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "rules/characters.h"
 #include "sources.h"
 #include "words/dictionary_line.h"

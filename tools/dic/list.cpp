@@ -2,7 +2,7 @@
 #include <string>
 
 #include "dic.h"
-#include "platform/encoding.h"
+#include "platform/text/encoding.h"
 #include "words/dictionary_reader.h"
 
 namespace dic {

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/euc_jp.h"
+#include "euc_jp.h"
 
 namespace dic {
 namespace {
@@ -48,7 +48,7 @@ void read_skk_pairs(std::string_view bytes, const PairHandler& pair) {
   std::size_t start = marker_offset(bytes);
   if (start == std::string_view::npos) return;
   std::string part =
-      declares_utf8(bytes) ? std::string(bytes.substr(start)) : platform::euc_jp_to_utf8(bytes.substr(start));
+      declares_utf8(bytes) ? std::string(bytes.substr(start)) : euc_jp_to_utf8(bytes.substr(start));
   for_each_line(part, [&pair](std::string_view line) {
     if (line.empty() || line.front() == ';') return;
     std::size_t space = line.find(" /");

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/encoding.h"
+#include "platform/detail/host.h"
+#include "platform/dos/program.h"
 #include "platform/headless/script.h"
 #include "platform/headless/snapshot_format.h"
-#include "platform/host.h"
-#include "platform/machine.h"
-#include "platform/program.h"
+#include "platform/machine/detail/frame.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/text/encoding.h"
 
 namespace platform {
 namespace {

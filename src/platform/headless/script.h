@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mouse_driver.h"
+#include "platform/machine/mouse_interrupt.h"
 
 namespace platform::headless {
 

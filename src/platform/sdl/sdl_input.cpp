@@ -1,8 +1,8 @@
 // The window's input: mouse, keys, committed text and the input method's composition.
-#include "platform/encoding.h"
-#include "platform/host.h"
-#include "platform/machine.h"
+#include "platform/detail/host.h"
+#include "platform/machine/detail/machine.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/text/encoding.h"
 
 namespace platform::host {
 namespace {

@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/host.h"
-#include "platform/host_service.h"
-#include "platform/machine.h"
+#include "platform/detail/host.h"
+#include "platform/dos/detail/host_service.h"
+#include "platform/machine/detail/frame.h"
+#include "platform/machine/detail/machine.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace platform {

@@ -1,0 +1,45 @@
+#pragma once
+// What the platform needs of the host: implemented once by the SDL window and once by the
+// scripted headless backend for tests; CMake links one of them.
+#include <cstdint>
+
+#include "platform/machine/mouse_interrupt.h"
+
+namespace platform::host {
+
+// Opens the window for the 640x400 screen; false when there is no display.
+bool open_display();
+void close_display();
+
+// What the game is waiting for while the host is asked for input.
+enum class Waiting {
+  nothing,  // a quick look (the keyboard flush)
+  mouse,    // a function-3 read of a polling loop
+  key,      // the line editor, with an empty keyboard buffer
+};
+
+// Takes the host's pending input into the machine (mouse, keys, committed text, pre-edit, quit
+// request). When timeout_ms > 0 and nothing is pending, it may wait that long for an event.
+void poll(Waiting waiting, int timeout_ms);
+
+// Shows the machine's screen; called when it changed.
+void present();
+
+// Starts or stops the desktop's text input (the input method's conversion) and places its
+// candidate window at a text cell.
+void set_text_input(bool on);
+void set_text_input_cell(int column, int row);
+
+// Moves the host pointer's tip to a screen position (function 4), when the window has focus.
+void warp_pointer(int x, int y);
+
+// Milliseconds since start, for the cursor's blink.
+std::uint32_t ticks_ms();
+
+// The mouse driver that answers function 0.
+MouseDriverKind mouse_driver_kind();
+
+// Called by exit_program before the process ends.
+void on_exit(int code);
+
+}  // namespace platform::host

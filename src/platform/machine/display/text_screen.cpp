@@ -1,0 +1,82 @@
+// The text-screen operations of the display: console settings, cursor, position, colours, text.
+#include <algorithm>
+
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/detail/text_cells.h"
+#include "platform/machine/display.h"
+#include "platform/text/encoding.h"
+
+namespace platform {
+
+void open_console() {
+  Machine& m = machine();
+  m.saved_function_key_line = m.function_key_line;
+  m.saved_cursor_on = m.cursor_on;
+}
+
+void close_console() {
+  Machine& m = machine();
+  m.function_key_line = m.saved_function_key_line;
+  m.cursor_on = m.saved_cursor_on;
+  m.console_colour = 7;
+  m.text_colour = 7;
+  touch_screen();
+}
+
+void set_function_key_line(int on) {
+  // The console's own sequences: ESC "[>1h" hides the key labels, ESC "[>1l" brings them back.
+  machine().function_key_line = on != 0;
+  if (machine().text_row > usable_text_rows()) machine().text_row = usable_text_rows();
+  touch_screen();
+}
+
+void clear_screen(int flags) {
+  Machine& m = machine();
+  if (flags & clear_text) {
+    m.text.fill(TextCell{});
+    m.text_column = 1;
+    m.text_row = 1;
+  }
+  if (flags & clear_graphics) m.pixels.fill(0);
+  touch_screen();
+}
+
+void set_text_cursor(int on) {
+  if (machine().cursor_on == (on != 0)) return;
+  machine().cursor_on = on != 0;
+  touch_screen();
+}
+
+void set_text_position(int column, int row) {
+  Machine& m = machine();
+  int new_column = std::clamp(column, 1, text_columns);
+  int new_row = std::clamp(row, 1, usable_text_rows());
+  // Only a shown cursor makes the position visible.
+  if (m.cursor_on && (new_column != m.text_column || new_row != m.text_row)) touch_screen();
+  m.text_column = new_column;
+  m.text_row = new_row;
+}
+
+void set_text_colour(int colour) {
+  machine().text_colour = colour;
+}
+
+void set_console_colour(int colour) {
+  machine().console_colour = colour;
+}
+
+void write_text(const char* text) {
+  int colour = text_colour_to_palette(machine().text_colour);
+  for (std::size_t i = 0; text[i] != 0;) {
+    auto b = static_cast<std::uint8_t>(text[i]);
+    if (is_sjis_lead(b) && text[i + 1] != 0) {
+      put_text_char(b, static_cast<std::uint8_t>(text[i + 1]), colour);
+      i += 2;
+    } else {
+      put_text_char(b, 0, colour);
+      i += 1;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include <vector>
+
+#include "platform/detail/host.h"
+#include "platform/dos/detail/host_service.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/detail/text_cells.h"
+#include "platform/machine/line_input.h"
+#include "platform/text/encoding.h"
+
+namespace platform {
+namespace {
+
+constexpr int enter_key = '\r';
+constexpr int backspace_key = 8;
+
+// The next byte from the keyboard buffer, waiting for the player when it is empty.
+int wait_key() {
+  Machine& m = machine();
+  while (m.keyboard.empty()) service_host(host::Waiting::key, 16);
+  int byte = m.keyboard.front();
+  m.keyboard.pop_front();
+  return byte;
+}
+
+// Where one echoed character stands, so that Backspace can take it back whole.
+struct EchoedChar {
+  int column;
+  int row;
+  std::size_t bytes;
+};
+
+}  // namespace
+
+LineInput read_line(char* buffer, std::size_t size) {
+  Machine& m = machine();
+  LineInput result;
+  buffer[0] = 0;
+  std::vector<EchoedChar> echoed;
+  m.line_input_active = true;
+  host::set_text_input_cell(m.text_column, m.text_row);
+  touch_screen();
+  for (;;) {
+    int byte = wait_key();
+    if (byte == enter_key || byte == '\n') break;
+    if (byte == backspace_key) {
+      if (echoed.empty()) continue;
+      EchoedChar last = echoed.back();
+      echoed.pop_back();
+      result.length -= last.bytes;
+      buffer[result.length] = 0;
+      erase_text_cell(last.column, last.row);
+      m.text_column = last.column;
+      m.text_row = last.row;
+      host::set_text_input_cell(m.text_column, m.text_row);
+      continue;
+    }
+    if (byte < 0x20) continue;
+    int trail = 0;
+    if (is_sjis_lead(static_cast<unsigned char>(byte)) && !m.keyboard.empty()) {
+      trail = m.keyboard.front();
+      m.keyboard.pop_front();
+    }
+    std::size_t bytes = trail ? 2 : 1;
+    if (result.length + bytes > size - 1) {
+      // The buffer is full: the character is refused, not echoed, and the line counts as too long.
+      result.overflowed = true;
+      continue;
+    }
+    buffer[result.length] = static_cast<char>(byte);
+    if (trail) buffer[result.length + 1] = static_cast<char>(trail);
+    result.length += bytes;
+    buffer[result.length] = 0;
+    if (m.text_column > text_columns || (trail && m.text_column == text_columns)) text_line_feed();
+    echoed.push_back({m.text_column, m.text_row, bytes});
+    put_text_char(static_cast<std::uint8_t>(byte), static_cast<std::uint8_t>(trail),
+                  console_colour_to_palette(m.console_colour));
+    host::set_text_input_cell(m.text_column, m.text_row);
+  }
+  m.line_input_active = false;
+  m.preedit.clear();
+  // Enter echoes a line end, as the DOS line input does.
+  text_line_feed();
+  return result;
+}
+
+int dos_console_input() {
+  Machine& m = machine();
+  service_host(host::Waiting::nothing, 0);
+  if (m.keyboard.empty()) return 0;
+  int byte = m.keyboard.front();
+  m.keyboard.pop_front();
+  return byte;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#include <algorithm>
+
+#include "platform/detail/host.h"
+#include "platform/dos/detail/host_service.h"
+#include "platform/machine/detail/machine.h"
+#include "platform/machine/mouse_interrupt.h"
+
+namespace platform {
+namespace {
+
+// The driver's position is the pointer's top-left corner: the host pointer's tip less the hot
+// spot, so that the drawn pointer's tip sits where the player's mouse points.
+void update_position(MouseState& mouse) {
+  mouse.position_x = std::clamp(mouse.host_x - mouse.hot_x, mouse.x_min, mouse.x_max);
+  mouse.position_y = std::clamp(mouse.host_y - mouse.hot_y, mouse.y_min, mouse.y_max);
+}
+
+// A range function: CX to DX, in either order.
+void set_range(int& low, int& high, const MouseRegisters& r) {
+  int a = static_cast<std::int16_t>(r.cx);
+  int b = static_cast<std::int16_t>(r.dx);
+  low = std::min(a, b);
+  high = std::max(a, b);
+}
+
+// Function 0: the host says which driver answers; the range and hot spot start afresh.
+void reset(MouseState& mouse, MouseRegisters& r) {
+  mouse.kind = host::mouse_driver_kind();
+  if (mouse.kind == no_mouse_driver) {
+    r.ax = 0;
+    return;
+  }
+  mouse.x_min = 0;
+  mouse.x_max = screen_width - 1;
+  mouse.y_min = 0;
+  mouse.y_max = screen_height - 1;
+  mouse.hot_x = 0;
+  mouse.hot_y = 0;
+  r.ax = 0xFFFF;
+  r.bx = mouse.kind == microsoft_mouse_driver ? microsoft_reset_bx : 0;
+}
+
+void read_position_and_buttons(MouseRegisters& r) {
+  Machine& m = machine();
+  MouseState& mouse = m.mouse;
+  // A read that would see nothing new waits up to a frame for the host, so polling loops sleep.
+  bool nothing_new = m.input_changes == mouse.seen_changes;
+  service_host(host::Waiting::mouse, nothing_new ? 16 : 0);
+  mouse.seen_changes = m.input_changes;
+  update_position(mouse);
+  int buttons = mouse.buttons | mouse.pressed_latch;
+  mouse.pressed_latch = 0;
+  r.cx = static_cast<std::uint16_t>(mouse.position_x);
+  r.dx = static_cast<std::uint16_t>(mouse.position_y);
+  if (mouse.kind == microsoft_mouse_driver) {
+    r.bx = static_cast<std::uint16_t>(buttons & 3);
+  } else {
+    r.ax = (buttons & 1) ? 0xFFFF : 0;
+    r.bx = (buttons & 2) ? 0xFFFF : 0;
+  }
+}
+
+}  // namespace
+
+void mouse_interrupt(MouseRegisters& r) {
+  MouseState& mouse = machine().mouse;
+  if (r.ax == mouse_reset) {
+    reset(mouse, r);
+    return;
+  }
+  if (mouse.kind == no_mouse_driver) return;
+  bool microsoft = mouse.kind == microsoft_mouse_driver;
+  switch (r.ax) {
+    case mouse_read:
+      read_position_and_buttons(r);
+      break;
+    case mouse_set_position:
+      mouse.host_x = static_cast<std::int16_t>(r.cx) + mouse.hot_x;
+      mouse.host_y = static_cast<std::int16_t>(r.dx) + mouse.hot_y;
+      update_position(mouse);
+      host::warp_pointer(mouse.host_x, mouse.host_y);
+      break;
+    case microsoft_x_range:
+    case nec_x_range:
+      // Each kind of driver answers only its own range functions.
+      if (microsoft == (r.ax == microsoft_x_range)) set_range(mouse.x_min, mouse.x_max, r);
+      break;
+    case microsoft_y_range:
+    case nec_y_range:
+      if (microsoft == (r.ax == microsoft_y_range)) set_range(mouse.y_min, mouse.y_max, r);
+      break;
+    case mouse_define_cursor:
+      mouse.hot_x = static_cast<std::int16_t>(r.bx);
+      mouse.hot_y = static_cast<std::int16_t>(r.cx);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace platform
