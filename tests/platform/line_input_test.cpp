@@ -30,7 +30,8 @@ std::function<void()> read_field(std::size_t size) {
 }
 
 TEST(LineInput, BackspaceTakesBackAWholeDoubleByteCharacter) {
-  Outcome outcome = scenario::run(Story{}.type("日本").key(8).type("人").key('\r'), read_field(256));
+  Outcome outcome = scenario::run(
+      Story{}.type("日本").key(platform::backspace_key).type("人").key(platform::enter_key), read_field(256));
   ASSERT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.file("line"), scenario::sjis("日人"));
   EXPECT_EQ(outcome.screen.text(28, 15, 6), "日人  ");
@@ -38,13 +39,14 @@ TEST(LineInput, BackspaceTakesBackAWholeDoubleByteCharacter) {
 }
 
 TEST(LineInput, EnterIsNotStoredAndAnEmptyLineGivesNothing) {
-  Outcome outcome = scenario::run(Story{}.key('\r'), read_field(256));
+  Outcome outcome = scenario::run(Story{}.key(platform::enter_key), read_field(256));
   EXPECT_EQ(outcome.file("line"), "");
   EXPECT_EQ(outcome.file("overflowed").substr(0, 2), "0 ");
 }
 
 TEST(LineInput, BackspaceOnAnEmptyLineDoesNothing) {
-  Outcome outcome = scenario::run(Story{}.key(8).type("a").key('\r'), read_field(256));
+  Outcome outcome =
+      scenario::run(Story{}.key(platform::backspace_key).type("a").key(platform::enter_key), read_field(256));
   EXPECT_EQ(outcome.file("line"), "a");
 }
 
@@ -58,7 +60,7 @@ class LineInputOverflow : public ::testing::TestWithParam<OverflowCase> {};
 
 TEST_P(LineInputOverflow, RefusesWhatDoesNotFitAndNeverWritesPastTheBuffer) {
   const OverflowCase& c = GetParam();
-  Outcome outcome = scenario::run(Story{}.type(c.typed).key('\r'), read_field(c.size));
+  Outcome outcome = scenario::run(Story{}.type(c.typed).key(platform::enter_key), read_field(c.size));
   EXPECT_EQ(outcome.file("line"), scenario::sjis(c.kept));
   // Overflow flag, the zero after the text, and the byte just past the buffer left alone.
   EXPECT_EQ(outcome.file("overflowed"), std::string("1 ") + '\0' + 'X');
@@ -71,9 +73,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineInputOverflow,
                                            OverflowCase{"漢字", 4, "漢"}));
 
 TEST(LineInput, PreEditShowsUnderlinedAtTheCursorThenTheCommittedText) {
-  Outcome outcome = scenario::run(
-      Story{}.compose("にほん").snapshot("composing").type("日本").snapshot("committed").key('\r'),
-      read_field(256));
+  Outcome outcome = scenario::run(Story{}
+                                      .compose("にほん")
+                                      .snapshot("composing")
+                                      .type("日本")
+                                      .snapshot("committed")
+                                      .key(platform::enter_key),
+                                  read_field(256));
   const scenario::Screen& composing = outcome.snapshots.at("composing");
   EXPECT_EQ(composing.text(28, 15, 6), "      ") << "pre-edit text is not in the text screen";
   int x0 = 27 * 8;

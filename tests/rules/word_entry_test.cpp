@@ -73,33 +73,35 @@ TEST_P(EntryCheck, SaysItsMessageAndAnswersItsCode) {
   EXPECT_EQ(outcome.screen.speech(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EntryCheck,
-                         ::testing::Values(CheckCase{Field::compound, sjis("日本"), 2, 20, 0},
-                                           CheckCase{Field::compound, sjis("日"), 2, 19, 5},
-                                           CheckCase{Field::compound, sjis("日本語"), 2, 17, 4},
-                                           CheckCase{Field::compound, sjis("にほ"), 2, 14, 2},
-                                           CheckCase{Field::compound, sjis("日 本"), 2, 14, 1},
-                                           CheckCase{Field::compound, sjis("a"), 2, 14, 1},
-                                           CheckCase{Field::compound, sjis("日本") + lone_lead, 2, 14, 1},
-                                           // The length tests come before the kanji test.
-                                           CheckCase{Field::compound, sjis("あ"), 2, 19, 5},
-                                           CheckCase{Field::compound, sjis("あいう"), 2, 17, 4},
-                                           CheckCase{Field::compound, sjis("人々"), 2, 14, 2},
-                                           CheckCase{Field::compound, sjis("日１"), 2, 14, 2},
-                                           CheckCase{Field::compound, sjis("亜亜"), 2, 20, 0},
-                                           CheckCase{Field::compound, sjis("日本国民"), 4, 20, 0},
-                                           CheckCase{Field::compound, sjis("日本国民党"), 4, 18, 4},
-                                           CheckCase{Field::compound, sjis("日本国民党"), 9, 20, 0},
-                                           CheckCase{Field::compound, sjis("一二三四五六七八九十"), 9, 18, 4},
-                                           CheckCase{Field::compound, sjis("日本語"), 3, 20, 0},
-                                           CheckCase{Field::reading, sjis("にっぽん"), 2, -1, 0},
-                                           CheckCase{Field::reading, sjis("ぁん"), 2, -1, 0},
-                                           CheckCase{Field::reading, sjis("ニッポン"), 2, 15, 2},
-                                           CheckCase{Field::reading, sjis("らーめん"), 2, 15, 2},
-                                           CheckCase{Field::reading, sjis("ﾆｯﾎﾟﾝ"), 2, 15, 1},
-                                           CheckCase{Field::reading, sjis("にa"), 2, 15, 1},
-                                           CheckCase{Field::reading, sjis(""), 2, 16, 3},
-                                           CheckCase{Field::reading, sjis("ゝ"), 2, 15, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryCheck,
+    ::testing::Values(
+        CheckCase{Field::compound, sjis("日本"), 2, 20, rules::compound_accepted},
+        CheckCase{Field::compound, sjis("日"), 2, 19, rules::compound_one_character},
+        CheckCase{Field::compound, sjis("日本語"), 2, 17, rules::compound_too_long},
+        CheckCase{Field::compound, sjis("にほ"), 2, 14, rules::compound_not_kanji},
+        CheckCase{Field::compound, sjis("日 本"), 2, 14, rules::compound_not_double_byte},
+        CheckCase{Field::compound, sjis("a"), 2, 14, rules::compound_not_double_byte},
+        CheckCase{Field::compound, sjis("日本") + lone_lead, 2, 14, rules::compound_not_double_byte},
+        // The length tests come before the kanji test.
+        CheckCase{Field::compound, sjis("あ"), 2, 19, rules::compound_one_character},
+        CheckCase{Field::compound, sjis("あいう"), 2, 17, rules::compound_too_long},
+        CheckCase{Field::compound, sjis("人々"), 2, 14, rules::compound_not_kanji},
+        CheckCase{Field::compound, sjis("日１"), 2, 14, rules::compound_not_kanji},
+        CheckCase{Field::compound, sjis("亜亜"), 2, 20, rules::compound_accepted},
+        CheckCase{Field::compound, sjis("日本国民"), 4, 20, rules::compound_accepted},
+        CheckCase{Field::compound, sjis("日本国民党"), 4, 18, rules::compound_too_long},
+        CheckCase{Field::compound, sjis("日本国民党"), 9, 20, rules::compound_accepted},
+        CheckCase{Field::compound, sjis("一二三四五六七八九十"), 9, 18, rules::compound_too_long},
+        CheckCase{Field::compound, sjis("日本語"), 3, 20, rules::compound_accepted},
+        CheckCase{Field::reading, sjis("にっぽん"), 2, -1, rules::reading_accepted},
+        CheckCase{Field::reading, sjis("ぁん"), 2, -1, rules::reading_accepted},
+        CheckCase{Field::reading, sjis("ニッポン"), 2, 15, rules::reading_not_hiragana},
+        CheckCase{Field::reading, sjis("らーめん"), 2, 15, rules::reading_not_hiragana},
+        CheckCase{Field::reading, sjis("ﾆｯﾎﾟﾝ"), 2, 15, rules::reading_not_double_byte},
+        CheckCase{Field::reading, sjis("にa"), 2, 15, rules::reading_not_double_byte},
+        CheckCase{Field::reading, sjis(""), 2, 16, rules::reading_empty},
+        CheckCase{Field::reading, sjis("ゝ"), 2, 15, rules::reading_not_hiragana}));
 
 // Runs enter_word on a blank machine and leaves the two buffers in the files "compound" and
 // "reading"; afterwards a console "x" at (1, 1) shows the console colour left behind.

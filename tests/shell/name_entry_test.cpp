@@ -47,7 +47,7 @@ TEST_P(NameEntry, TakesOrRefusesTheLine) {
   Story story;
   if (!c.typed.empty()) story.type(c.typed);
   if (c.lone_byte != 0) story.key(c.lone_byte);
-  story.key('\r').line("ok");
+  story.key(platform::enter_key).line("ok");
   Outcome outcome = scenario::run(story, run_name_entry);
   ASSERT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(platform::sjis_to_utf8(outcome.file("player")), c.name);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NameEntry, PromptsInTheFieldAndLeavesTheScreenAsItFoundIt) {
   Story story;
-  story.type("たろうさま").snapshot("typing").key('\r').snapshot("again").line("たろう");
+  story.type("たろうさま").snapshot("typing").key(platform::enter_key).snapshot("again").line("たろう");
   Outcome outcome = scenario::run(story, run_name_entry);
   ASSERT_EQ(outcome.exit_code, 0);
   const scenario::Screen& typing = outcome.snapshots.at("typing");

@@ -149,7 +149,7 @@ Story& Story::key(int code) {
 }
 Story& Story::line(const std::string& utf8) {
   if (!utf8.empty()) type(utf8);
-  return key('\r');
+  return key(platform::enter_key);
 }
 Story& Story::compose(const std::string& utf8) {
   return add(*this, {Kind::compose, 0, 0, 0, utf8});

@@ -10,6 +10,7 @@
 
 #include "platform/headless/script.h"
 #include "platform/machine/detail/machine.h"
+#include "platform/machine/line_input.h"
 
 namespace scenario {
 

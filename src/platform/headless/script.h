@@ -18,7 +18,7 @@ struct Action {
     tap,           // press and release between two reads
     idle,          // nothing happens for one read
     type,          // UTF-8 text committed by the input method (no Enter)
-    key,           // one key: 13 Enter, 8 Backspace
+    key,           // one key byte: enter_key or backspace_key
     compose,       // UTF-8 pre-edit text of the input method ("" ends the composition)
     close_window,  // the player closes the window
     snapshot,      // record the screen under the name in text

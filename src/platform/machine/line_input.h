@@ -2,8 +2,15 @@
 // Standard input of the game: the line editor over the keyboard buffer, and DOS's direct console
 // input.
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
+
+// The keys the line editor acts on, as the keyboard buffer holds them.
+enum KeyByte : std::uint8_t {
+  backspace_key = 8,
+  enter_key = 13,
+};
 
 // One line typed by the player, as read_line leaves it.
 struct LineInput {

@@ -1,14 +1,12 @@
 // The window's input: mouse, keys, committed text and the input method's composition.
 #include "platform/detail/host.h"
 #include "platform/machine/detail/machine.h"
+#include "platform/machine/line_input.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/text/encoding.h"
 
 namespace platform::host {
 namespace {
-
-constexpr std::uint8_t enter_byte = '\r';
-constexpr std::uint8_t backspace_byte = 8;
 
 int button_bit(std::uint8_t button) {
   if (button == SDL_BUTTON_LEFT) return 1;
@@ -26,8 +24,8 @@ void handle_key(const SDL_KeyboardEvent& key) {
   }
   // While the input method composes, Enter and Backspace belong to it.
   if (!m.preedit.empty()) return;
-  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) m.keyboard.push_back(enter_byte);
-  if (code == SDLK_BACKSPACE) m.keyboard.push_back(backspace_byte);
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) m.keyboard.push_back(enter_key);
+  if (code == SDLK_BACKSPACE) m.keyboard.push_back(backspace_key);
 }
 
 void handle(const SDL_Event& event) {
