@@ -7,10 +7,10 @@
 namespace rules {
 
 std::size_t character_length(const char* text) {
-  auto first = static_cast<unsigned char>(text[0]);
-  if (first == 0) return 0;
-  if (!platform::is_sjis_lead(first)) return 1;
-  return text[1] != 0 ? 2 : 0;
+  if (text[0] == 0) return 0;
+  std::size_t bytes = platform::sjis_char_bytes(text);
+  // A lead byte right before the zero is no character: the text ends there.
+  return bytes == 1 && platform::is_sjis_lead(static_cast<unsigned char>(text[0])) ? 0 : bytes;
 }
 
 std::uint16_t character_code(const char* text) {

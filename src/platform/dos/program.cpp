@@ -7,6 +7,7 @@
 
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
+#include "platform/text/detail/format.h"
 
 #include "platform/detail/host.h"
 #include "platform/dos/detail/host_service.h"
@@ -64,12 +65,7 @@ void set_quit_handler(QuitHandler handler) {
 void fatal(FatalEnding ending, int exit_code, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  va_list copy;
-  va_copy(copy, arguments);
-  int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string message(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-  if (length > 0) std::vsnprintf(message.data(), message.size() + 1, format, arguments);
+  std::string message = format_text(format, arguments);
   va_end(arguments);
   if (ending == FatalEnding::console) {
     print_dos_message(message.c_str());

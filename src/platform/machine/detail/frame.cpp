@@ -76,7 +76,7 @@ void compose_frame(std::uint8_t* out, bool cursor_phase_on) {
     // The input method's composition, underlined at the cursor until it is committed.
     for (std::size_t i = 0; i < m.preedit.size();) {
       auto b = static_cast<std::uint8_t>(m.preedit[i]);
-      bool wide = is_sjis_lead(b) && i + 1 < m.preedit.size();
+      bool wide = sjis_char_bytes(m.preedit, i) == 2;
       auto trail = wide ? static_cast<std::uint8_t>(m.preedit[i + 1]) : std::uint8_t{0};
       if (column + (wide ? 1 : 0) > text_columns) break;
       overlay_glyph(out, column, row, b, trail, colour, true);

@@ -67,16 +67,8 @@ void set_console_colour(int colour) {
 
 void write_text(const char* text) {
   int colour = text_colour_to_palette(machine().text_colour);
-  for (std::size_t i = 0; text[i] != 0;) {
-    auto b = static_cast<std::uint8_t>(text[i]);
-    if (is_sjis_lead(b) && text[i + 1] != 0) {
-      put_text_char(b, static_cast<std::uint8_t>(text[i + 1]), colour);
-      i += 2;
-    } else {
-      put_text_char(b, 0, colour);
-      i += 1;
-    }
-  }
+  std::string_view view(text);
+  for (std::size_t i = 0; i < view.size();) i += put_sjis_char(view, i, colour);
 }
 
 }  // namespace platform
