@@ -10,10 +10,8 @@
 namespace mouse {
 
 std::int16_t mouse_driver_kind = 0;
-std::int16_t pointer_width = 0;
-std::int16_t pointer_height = 0;
-std::int16_t pointer_hot_x = 0;
-std::int16_t pointer_hot_y = 0;
+std::int16_t pointer_width = 0, pointer_height = 0;
+std::int16_t pointer_hot_x = 0, pointer_hot_y = 0;
 std::array<unsigned char, pointer_image_bytes> pointer_mask_image = {};
 std::array<unsigned char, pointer_image_bytes> pointer_picture_image = {};
 

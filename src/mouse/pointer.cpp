@@ -102,14 +102,15 @@ void poll_mouse(std::int16_t& left, std::int16_t& right, std::int16_t& x, std::i
   y = static_cast<std::int16_t>(y + pointer_hot_y);
 }
 
+MousePoll poll_once() {
+  MousePoll poll;
+  poll_mouse(poll.left, poll.right, poll.x, poll.y);
+  return poll;
+}
+
 void wait_click() {
-  std::int16_t left = 0;
-  std::int16_t right = 0;
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  do {
-    poll_mouse(left, right, x, y);
-  } while (left + right == 0);
+  for (MousePoll poll = poll_once(); poll.left + poll.right == 0; poll = poll_once()) {
+  }
   flush_keyboard();
 }
 

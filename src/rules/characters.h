@@ -41,21 +41,23 @@ inline bool is_hiragana(std::uint16_t code) {
   return code >= 0x829F && code <= 0x82F1;
 }
 
-// Why the entry checks refuse a typed compound, by the game's codes (0: accepted).
+// Why the entry checks refuse a typed compound, by the game's codes: not all double-byte, a
+// character that is not kanji, more characters than max_compound_chars, a single character.
 enum CompoundFault : int {
   compound_accepted = 0,
   compound_not_double_byte = 1,
-  compound_not_kanji = 2,  // a character that is not kanji
-  compound_too_long = 4,   // more characters than max_compound_chars
-  compound_one_character = 5,
+  compound_not_kanji = 2,
+  compound_too_long = 4,
+  compound_one_character = 5
 };
 
-// Why the entry checks refuse a typed reading (0: accepted).
+// Why the entry checks refuse a typed reading: not all double-byte, a character that is not
+// hiragana, nothing typed.
 enum ReadingFault : int {
   reading_accepted = 0,
   reading_not_double_byte = 1,
-  reading_not_hiragana = 2,  // a character that is not hiragana
-  reading_empty = 3,
+  reading_not_hiragana = 2,
+  reading_empty = 3
 };
 
 // The entry checks' verdict on a typed compound (never empty) without their messages: the first

@@ -9,9 +9,7 @@ namespace shell {
 
 QuitAnswer ask_quit() {
   ChoiceDialog dialog =
-      make_choice_dialog("ほんとうにやめちゃうの？"_sj, "せんしゅのこうたい"_sj, "ほんとうにやめちゃう"_sj);
-  open_choice_dialog(dialog);
-  mouse::show_pointer();
+      open_choice_dialog("ほんとうにやめちゃうの？"_sj, "せんしゅのこうたい"_sj, "ほんとうにやめちゃう"_sj);
   // The boxes' compounds and the speech lie over the dialog on the text screen.
   clear_rows(7, 16);
   int option = wait_for_option(dialog, 25);

@@ -14,9 +14,16 @@ namespace {
 constexpr int bevel = 5;
 
 // Edge and face colours of every panel the game draws.
-constexpr int light_edge = 7;
-constexpr int dark_edge = 8;
-constexpr int default_face = 15;
+enum PanelColour : int { light_edge = 7, dark_edge = 8, default_face = 15 };
+
+// The four edges of a Rect as the bevel's arithmetic names them.
+struct Edges {
+  int L, R, T, B;
+};
+
+Edges edges(const Rect& r) {
+  return {r.left, r.right, r.top, r.bottom};
+}
 
 void line(int x1, int y1, int x2, int y2, int colour) {
   platform::draw_box(x1, y1, x2, y2, colour, platform::box_line, platform::box_solid, 0, 0, 0);
@@ -26,10 +33,7 @@ void line(int x1, int y1, int x2, int y2, int colour) {
 // long edge to (R, T), down the split and across the face to (L, B), and back to the corner;
 // then flooded from the pixel just inside that corner.
 void draw_band(const Rect& r, int x, int y, int colour) {
-  int L = r.left;
-  int R = r.right;
-  int T = r.top;
-  int B = r.bottom;
+  auto [L, R, T, B] = edges(r);
   line(x, y, R, T, colour);
   line(R, T, R - bevel, T + bevel, colour);
   line(R - bevel, T + bevel, L + bevel, B - bevel, colour);
@@ -60,6 +64,18 @@ void save_background(Rect& r) {
 
 }  // namespace
 
+bool inside(const Rect& r, int x, int y) {
+  return r.left < x && x < r.right && r.top < y && y < r.bottom;
+}
+
+int hit_test(const Rect* rects, int count, int x, int y, int none) {
+  int hit = none;
+  for (int i = 0; i < count; ++i) {
+    if (inside(rects[i], x, y)) hit = i;
+  }
+  return hit;
+}
+
 std::size_t background_bytes(const Rect& r) {
   // Computed in full width: in 16 bits a rectangle of more than 64 KB would get a short buffer.
   long width = r.right - r.left + 1;
@@ -70,10 +86,7 @@ std::size_t background_bytes(const Rect& r) {
 
 void draw_framed_panel(Rect& r, const char* style, int light, int dark, int face, const char* save) {
   if (std::strcmp(save, "YES") == 0) save_background(r);
-  int L = r.left;
-  int R = r.right;
-  int T = r.top;
-  int B = r.bottom;
+  auto [L, R, T, B] = edges(r);
   platform::draw_box(L, T, R, B, 0, platform::box_rectangle, platform::box_filled, 0, 0, 0);
   bool raised = std::strcmp(style, "UP") == 0;
   int upper = raised ? light : dark;

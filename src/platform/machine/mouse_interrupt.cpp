@@ -15,12 +15,16 @@ void update_position(MouseState& mouse) {
   mouse.position_y = std::clamp(mouse.host_y - mouse.hot_y, mouse.y_min, mouse.y_max);
 }
 
-// A range function: CX to DX, in either order.
-void set_range(int& low, int& high, const MouseRegisters& r) {
+// The range functions, CX to DX in either order. Each kind of driver answers only its own pair:
+// 7 and 8 for a Microsoft-style driver, 16 and 17 for an NEC-style one.
+void set_range(MouseState& mouse, const MouseRegisters& r) {
+  bool microsoft_function = r.ax == microsoft_x_range || r.ax == microsoft_y_range;
+  if (microsoft_function != (mouse.kind == microsoft_mouse_driver)) return;
+  bool horizontal = r.ax == microsoft_x_range || r.ax == nec_x_range;
   int a = static_cast<std::int16_t>(r.cx);
   int b = static_cast<std::int16_t>(r.dx);
-  low = std::min(a, b);
-  high = std::max(a, b);
+  (horizontal ? mouse.x_min : mouse.y_min) = std::min(a, b);
+  (horizontal ? mouse.x_max : mouse.y_max) = std::max(a, b);
 }
 
 // Function 0: the host says which driver answers; the range and hot spot start afresh.
@@ -69,7 +73,6 @@ void mouse_interrupt(MouseRegisters& r) {
     return;
   }
   if (mouse.kind == no_mouse_driver) return;
-  bool microsoft = mouse.kind == microsoft_mouse_driver;
   switch (r.ax) {
     case mouse_read:
       read_position_and_buttons(r);
@@ -81,13 +84,10 @@ void mouse_interrupt(MouseRegisters& r) {
       host::warp_pointer(mouse.host_x, mouse.host_y);
       break;
     case microsoft_x_range:
-    case nec_x_range:
-      // Each kind of driver answers only its own range functions.
-      if (microsoft == (r.ax == microsoft_x_range)) set_range(mouse.x_min, mouse.x_max, r);
-      break;
     case microsoft_y_range:
+    case nec_x_range:
     case nec_y_range:
-      if (microsoft == (r.ax == microsoft_y_range)) set_range(mouse.y_min, mouse.y_max, r);
+      set_range(mouse, r);
       break;
     case mouse_define_cursor:
       mouse.hot_x = static_cast<std::int16_t>(r.bx);

@@ -30,11 +30,8 @@ enum MouseFunction : std::uint16_t {
 };
 
 struct MouseRegisters {
-  std::uint16_t ax = 0;
-  std::uint16_t bx = 0;
-  std::uint16_t cx = 0;
-  std::uint16_t dx = 0;
-  const void* es_dx = nullptr;  // far pointer argument (function 9's cursor pattern)
+  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0;  // in: the function and its arguments; out: results
+  const void* es_dx = nullptr;                   // far pointer argument (function 9's cursor pattern)
 };
 
 // Issues one driver function; function 0 answers AX = 0 when there is no driver. Function 3 waits briefly for

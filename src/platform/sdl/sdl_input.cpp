@@ -39,8 +39,8 @@ void handle(const SDL_Event& event) {
       m.mouse.host_y = event.motion.y;
       break;
     case SDL_MOUSEBUTTONDOWN:
-      m.mouse.host_x = event.button.x;
-      m.mouse.host_y = event.button.y;
+      // A press also says where the pointer is, should no motion have come before it.
+      m.mouse.host_x = event.button.x, m.mouse.host_y = event.button.y;
       m.mouse.buttons |= button_bit(event.button.button);
       m.mouse.pressed_latch |= button_bit(event.button.button);
       break;

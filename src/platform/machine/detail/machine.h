@@ -41,6 +41,12 @@ struct MouseState {
   std::uint64_t seen_changes = 0;  // input change counter at the last function-3 read
 };
 
+// The text-screen settings that the console hands back when the game ends.
+struct ConsoleSettings {
+  bool function_key_line = true;
+  bool cursor_on = true;
+};
+
 struct Machine {
   // Graphics: one colour number 0-15 a pixel, the four planes of the real VRAM folded together.
   std::array<std::uint8_t, screen_width * screen_height> pixels{};
@@ -49,12 +55,11 @@ struct Machine {
   std::array<TextCell, text_columns * text_rows> text{};
   int text_column = 1;  // where write_text, console output and line input continue
   int text_row = 1;
-  int text_colour = 7;                  // write_text colour, in text colour numbers
-  int console_colour = 7;               // console output colour, in console colour numbers
-  bool cursor_on = true;                // the CRT BIOS cursor
-  bool function_key_line = true;        // DOS shows the key labels on row 25 until told otherwise
-  bool saved_function_key_line = true;  // what open_console found
-  bool saved_cursor_on = true;
+  int text_colour = 7;            // write_text colour, in text colour numbers
+  int console_colour = 7;         // console output colour, in console colour numbers
+  bool cursor_on = true;          // the CRT BIOS cursor
+  bool function_key_line = true;  // DOS shows the key labels on row 25 until told otherwise
+  ConsoleSettings saved_console;  // what open_console found, for close_console
   // Keyboard: Shift-JIS bytes typed and committed, waiting to be read.
   std::deque<std::uint8_t> keyboard;
   std::string preedit;  // the input method's composition, Shift-JIS, not yet committed

@@ -10,14 +10,13 @@ namespace platform {
 
 void open_console() {
   Machine& m = machine();
-  m.saved_function_key_line = m.function_key_line;
-  m.saved_cursor_on = m.cursor_on;
+  m.saved_console = {m.function_key_line, m.cursor_on};
 }
 
 void close_console() {
   Machine& m = machine();
-  m.function_key_line = m.saved_function_key_line;
-  m.cursor_on = m.saved_cursor_on;
+  m.function_key_line = m.saved_console.function_key_line;
+  m.cursor_on = m.saved_console.cursor_on;
   m.console_colour = 7;
   m.text_colour = 7;
   touch_screen();
