@@ -24,8 +24,6 @@ void toggle_full_screen() {
   touch_screen();
 }
 
-namespace {}  // namespace
-
 bool on_a_desktop() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (SDL_getenv("SDL_VIDEODRIVER")) return true;  // the player chose a driver on purpose
