@@ -11,6 +11,7 @@
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
+#include "support/default_dictionary.h"
 #include "support/scenario.h"
 #include "words/dictionary_file.h"
 #include "words/word_list.h"
@@ -22,11 +23,7 @@ using words::saved_count;
 using words::word_list;
 using words::WordEntry;
 
-const std::vector<std::pair<std::string, std::string>> five_defaults = {{"日本", "にっぽん"},
-                                                                        {"本日", "ほんじつ"},
-                                                                        {"本当", "ほんとう"},
-                                                                        {"当日", "とうじつ"},
-                                                                        {"入口", "いりぐち"}};
+const std::vector<std::pair<std::string, std::string>>& five_defaults = default_dictionary::entries;
 
 WordEntry* find(const std::string& utf8) {
   const std::string compound = sjis(utf8);

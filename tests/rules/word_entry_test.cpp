@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,8 @@
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/display.h"
 #include "platform/machine/fep.h"
-#include "rules/play_story.h"
 #include "shell/state.h"
+#include "support/play_story.h"
 #include "support/scenario.h"
 
 namespace {
@@ -51,7 +50,7 @@ std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
 
 class EntryCheck : public ::testing::TestWithParam<CheckCase> {};
 
-// Each check runs alone on a blank machine; its result comes back as the exit code.
+// Each check runs alone on a blank machine and reports its result.
 TEST_P(EntryCheck, SaysItsMessageAndAnswersItsCode) {
   const CheckCase& c = GetParam();
   Outcome outcome = scenario::run(Story{}, [&c] {
@@ -59,9 +58,9 @@ TEST_P(EntryCheck, SaysItsMessageAndAnswersItsCode) {
     shell::max_compound_chars = static_cast<std::int16_t>(c.limit);
     int result = c.field == Field::compound ? static_cast<int>(rules::check_compound(c.text.c_str()))
                                             : static_cast<int>(rules::check_reading(c.text.c_str()));
-    platform::exit_program(result);
+    scenario::report("result", result);
   });
-  EXPECT_EQ(outcome.exit_code, c.result);
+  EXPECT_EQ(outcome.reported("result"), std::to_string(c.result));
   std::vector<std::string> expected = c.message < 0 ? nothing_said : message_lines(c.message);
   if (c.message == 18) {
     // The limit stands in red in the middle of the three blank cells of "２　個から　　　個まで".
@@ -103,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{Field::reading, sjis(""), 2, 16, rules::reading_empty},
         CheckCase{Field::reading, sjis("ゝ"), 2, 15, rules::reading_not_hiragana}));
 
-// Runs enter_word on a blank machine and leaves the two buffers in the files "compound" and
-// "reading"; afterwards a console "x" at (1, 1) shows the console colour left behind.
+// Runs enter_word on a blank machine and reports the two buffers as "compound" and "reading", and
+// the bytes behind both as "guards"; afterwards a console "x" at (1, 1) shows the console colour
+// left behind.
 void run_entry() {
   start_machine();
   std::vector<char> compound(256 + 8, 'X');
@@ -113,10 +113,10 @@ void run_entry() {
   std::memcpy(reading.data(), "keep", 5);
   std::fill(reading.begin() + 5, reading.begin() + 256, 0);
   rules::enter_word(compound.data(), reading.data());
-  std::ofstream("compound", std::ios::binary) << compound.data();
-  std::ofstream("reading", std::ios::binary) << reading.data();
-  std::ofstream("guards", std::ios::binary) << std::string(compound.begin() + 256, compound.end())
-                                            << std::string(reading.begin() + 256, reading.end());
+  scenario::report("compound", compound.data());
+  scenario::report("reading", reading.data());
+  scenario::report("guards", std::string(compound.begin() + 256, compound.end()) +
+                                 std::string(reading.begin() + 256, reading.end()));
   platform::set_text_position(1, 1);
   platform::console_printf("x");
 }
@@ -133,8 +133,8 @@ TEST(EnterWord, HoldsThePlayerInEachFieldUntilTheFormPasses) {
   story.line("ニッポン").snapshot("katakana").line("").snapshot("empty_reading").line("にっぽん");
   Outcome outcome = scenario::run(story, run_entry);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("compound"), sjis("日本"));
-  EXPECT_EQ(outcome.file("reading"), sjis("にっぽん"));
+  EXPECT_EQ(outcome.reported("compound"), sjis("日本"));
+  EXPECT_EQ(outcome.reported("reading"), sjis("にっぽん"));
 
   const scenario::Screen& refused = outcome.snapshots.at("one_kanji");
   EXPECT_EQ(refused.speech(), message_lines(19));
@@ -161,8 +161,8 @@ TEST(EnterWord, HoldsThePlayerInEachFieldUntilTheFormPasses) {
 TEST(EnterWord, AnEmptyCompoundLineGivesUpAtOnceEvenAfterARefusal) {
   Outcome outcome = scenario::run(Story{}.line("日本語").line(""), run_entry);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("compound"), "");
-  EXPECT_EQ(outcome.file("reading"), "keep");
+  EXPECT_EQ(outcome.reported("compound"), "");
+  EXPECT_EQ(outcome.reported("reading"), "keep");
   EXPECT_EQ(outcome.screen.speech(), message_lines(17)) << "the complaint stays";
   expect_left_as_found(outcome);
 }
@@ -172,7 +172,7 @@ TEST(EnterWord, ALineLongerThanTheBufferIsCutNeverOverrun) {
   for (int i = 0; i < 200; ++i) long_line += "日";
   Outcome outcome = scenario::run(Story{}.line(long_line).line(""), run_entry);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("guards"), std::string(16, 'X'));
+  EXPECT_EQ(outcome.reported("guards"), std::string(16, 'X'));
   EXPECT_EQ(outcome.screen.speech(), message_lines(17));
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/play_story.h"
 #include "support/golden.h"
+#include "support/play_story.h"
 #include "support/scenario.h"
 
 namespace {

@@ -2,7 +2,8 @@
 // The headless backend's script: what the player does, step by step, in place of a window.
 // Mouse steps are taken one per mouse read (function 3); typing steps when the line editor
 // waits for a key. A script that runs out, or that the game ignores for too long, ends the
-// program with exit code 97 and a line on standard error saying what the game was waiting for.
+// program with script_failure_exit_code and a line on standard error saying what the game was
+// waiting for; a stop step ends it with story_stopped_exit_code.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct Action {
     compose,       // UTF-8 pre-edit text of the input method ("" ends the composition)
     close_window,  // the player closes the window
     snapshot,      // record the screen under the name in text
+    stop,          // the story ends here: the game is stopped at its next wait
   };
   Kind kind = Kind::idle;
   int x = 0;
@@ -29,6 +31,10 @@ struct Action {
   int buttons = 0;
   std::string text;
 };
+
+// Exit codes of a scripted run, which the game itself never ends with.
+inline constexpr int script_failure_exit_code = 97;  // the script could not go on
+inline constexpr int story_stopped_exit_code = 98;   // the script reached its stop step
 
 struct Script {
   MouseDriverKind driver = microsoft_mouse_driver;  // or NEC-style, or none at all
