@@ -22,7 +22,8 @@ enum class Waiting {
 // request). When timeout_ms > 0 and nothing is pending, it may wait that long for an event.
 void poll(Waiting waiting, int timeout_ms);
 
-// Shows the machine's screen; called when it changed.
+// Shows the machine's screen (compose_frame); called by service_host when it changed. The steps
+// from a drawing to the window are told in machine/detail/frame.h.
 void present();
 
 // Starts or stops the desktop's text input (the input method's conversion) and places its

@@ -20,7 +20,8 @@ namespace {
 QuitHandler quit_handler = nullptr;
 // True while the handler runs, so that its own waits cannot start it again.
 bool quitting = false;
-// What the host showed last, so that an unchanged screen is not presented again.
+// What the host showed last, so that an unchanged screen is not presented again: the first change
+// filter of the frame pipeline (machine/detail/frame.h).
 std::uint64_t presented_changes = ~std::uint64_t{0};
 bool presented_cursor_phase = false;
 std::uint32_t last_present_ms = 0;

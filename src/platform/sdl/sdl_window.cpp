@@ -94,6 +94,7 @@ void present() {
   sdl::WindowState& s = sdl::window_state();
   if (!s.renderer) return;
   compose_frame(s.frame.data(), cursor_phase_on());
+  // The second change filter of the frame pipeline (machine/detail/frame.h).
   if (!s.must_present && s.frame == s.shown) return;
   s.shown = s.frame;
   s.must_present = false;
