@@ -1,6 +1,8 @@
 #pragma once
 // Standard input of the game: the line editor over the keyboard buffer, and DOS's direct console
-// input.
+// input. The host fills the buffer (sdl/sdl_input.cpp: the input method's committed text as
+// Shift-JIS bytes, Enter and Backspace as key bytes); enter_word and the name entry read their
+// lines through read_line.
 #include <cstddef>
 #include <cstdint>
 
