@@ -82,8 +82,11 @@ TEST_P(PutActions, CombineEachPlane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, PutActions,
-                         ::testing::Values(ActionCase{3, {"f.69", "...."}}, ActionCase{1, {"5.41", "...."}},
-                                           ActionCase{0, {"f5eb", "5a3c"}}, ActionCase{2, {"55c3", "5a3c"}}));
+                         ::testing::Values(ActionCase{platform::put_copy, {"f.69", "...."}},
+                                           ActionCase{platform::put_and, {"5.41", "...."}},
+                                           ActionCase{platform::put_or, {"f5eb", "5a3c"}},
+                                           // 2 is no action: nothing changes.
+                                           ActionCase{2, {"55c3", "5a3c"}}));
 
 // The pointer and the opponent are drawn as a mask put with AND, then a picture put with OR.
 TEST_F(GraphicsTest, AndThenOrDrawsAMaskedPicture) {
