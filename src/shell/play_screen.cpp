@@ -28,7 +28,7 @@ void field(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t
 
 // One of the two boxes, from its top: the box, the compound field, the reading field and the
 // name column.
-void draw_box_at(std::int16_t top) {
+void draw_entry_box(std::int16_t top) {
   panel(100, 400, top, static_cast<std::int16_t>(top + 105));
   field(200, 390, static_cast<std::int16_t>(top + 10), static_cast<std::int16_t>(top + 48));
   field(200, 390, static_cast<std::int16_t>(top + 60), static_cast<std::int16_t>(top + 95));
@@ -64,8 +64,8 @@ void draw_play_screen() {
   platform::draw_ellipse(520, 120, 105, 70, 2, 32, 0, 0, 0, 0, 7, 0, 0);
   choose_dictionary();
   // The computer's box, then the player's.
-  draw_box_at(73);
-  draw_box_at(201);
+  draw_entry_box(73);
+  draw_entry_box(201);
   widgets::draw_label(16, 7, "じゅくご"_sj, 1, 15);
   widgets::draw_label(16, 10, "よみがな"_sj, 1, 15);
   widgets::draw_label(16, 15, "じゅくご"_sj, 1, 15);

@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/machine/console.h"
-#include "platform/machine/display.h"
-#include "platform/text/detail/format.h"
-
 #include "platform/detail/host.h"
 #include "platform/dos/detail/host_service.h"
+#include "platform/machine/console.h"
 #include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
+#include "platform/text/detail/format.h"
 
 namespace platform {
 namespace {

@@ -34,9 +34,9 @@ struct MouseRegisters {
   const void* es_dx = nullptr;                   // far pointer argument (function 9's cursor pattern)
 };
 
-// Issues one driver function; function 0 answers AX = 0 when there is no driver. Function 3 waits briefly for
-// the host when nothing has changed, so polling loops do not burn a core; a button pressed at any time since
-// the previous read reads as down.
+// Issues one driver function; function 0 answers AX = 0 when there is no driver. Function 3
+// waits briefly for the host when nothing has changed, so polling loops do not burn a core; a
+// button pressed at any time since the previous read reads as down.
 void mouse_interrupt(MouseRegisters& registers);
 
 }  // namespace platform
