@@ -43,14 +43,7 @@ void overlay_function_keys(std::uint8_t* out) {
     int first = 1 + key * 8 + (key >= 5 ? 1 : 0);
     for (int c = first; c < first + 6 && c <= text_columns; ++c) fill_cell_rows(out, c, text_rows, 1, 15, 7);
     for (int k = 0; labels[key][k] != 0; ++k) {
-      const std::uint8_t* glyph = font_glyph_8x16(static_cast<std::uint8_t>(labels[key][k]));
-      int x0 = (first + 1 + k - 1) * 8;
-      int y0 = (text_rows - 1) * 16;
-      for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 8; ++x) {
-          if ((glyph[y] >> (7 - x)) & 1) out[(y0 + y) * screen_width + x0 + x] = 0;
-        }
-      }
+      overlay_glyph(out, first + 1 + k, text_rows, static_cast<std::uint8_t>(labels[key][k]), 0, 0, false);
     }
   }
 }
