@@ -26,13 +26,15 @@ std::size_t line_of(std::string_view bytes, std::size_t offset) {
 
 // Every byte sequence is a character of code page 932, and none is a control character.
 bool valid_sjis(std::string_view field) {
-  for (std::size_t i = 0; i < field.size(); ++i) {
+  for (std::size_t i = 0, bytes; i < field.size(); i += bytes) {
+    bytes = platform::sjis_char_bytes(field, i);
     auto first = static_cast<unsigned char>(field[i]);
-    if (platform::is_sjis_lead(first)) {
-      if (i + 1 == field.size()) return false;
-      auto code = static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(field[++i]));
+    if (bytes == 2) {
+      auto code = static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(field[i + 1]));
       if (platform::sjis_code_to_unicode(code) == 0) return false;
-    } else if (first < 0x20 || first == 0x7F || platform::sjis_code_to_unicode(first) == 0) {
+    } else if (platform::is_sjis_lead(first) || first < 0x20 || first == 0x7F ||
+               platform::sjis_code_to_unicode(first) == 0) {
+      // A lead byte without its second byte is no character either.
       return false;
     }
   }
