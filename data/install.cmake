@@ -48,7 +48,8 @@ add_custom_target(man_pages ALL DEPENDS ${MAN_OUTPUTS})
 set(GAMES_DIR ${MOJITSUNAGI_INSTALL_GAMESDIR})
 install(TARGETS mojitsunagi DESTINATION ${GAMES_DIR})
 install(PROGRAMS ${DATA_DIR}/mojitsunagi-launch DESTINATION ${GAMES_DIR})
-install(TARGETS mojitsunagi-dic DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Policy 11.11: a games package keeps all its programs in the games folder.
+install(TARGETS mojitsunagi-dic DESTINATION ${GAMES_DIR})
 install(CODE "
   set(MOJITSUNAGI_LAUNCHER_PATH \"\${CMAKE_INSTALL_PREFIX}/${GAMES_DIR}/mojitsunagi-launch\")
   configure_file(\"${DATA_DIR}/${APP_ID}.desktop.in\" \"${DATA_OUT}/installed/${APP_ID}.desktop\" @ONLY)
@@ -86,16 +87,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kanji compound shiritori against a computer that learns")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "kanji compound shiritori against a computer that learns
- You and the computer take turns with kanji compounds (jukugo), each written
- in kanji with its reading in hiragana; every compound must begin with the
- last kanji of the one before it. The computer learns every compound it did
- not know, and when it has no answer it concedes and asks to be taught one.
- .
- The game shows a 640x400 16-colour screen in a window that fills any
- display, is played with the mouse and takes compounds through the desktop's
- input method. Its dictionaries are Shift-JIS text files in the player's data
- folder. The utility mojitsunagi-dic lists, checks, imports and merges them.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "You and the computer take turns with kanji compounds (jukugo), each written
+in kanji with its reading in hiragana; every compound must begin with the
+last kanji of the one before it. The computer learns every compound it did
+not know, and when it has no answer it concedes and asks to be taught one.
+
+The game shows a 640x400 16-colour screen in a window that fills any
+display, is played with the mouse and takes compounds through the desktop's
+input method. Its dictionaries are Shift-JIS text files in the player's data
+folder. The utility mojitsunagi-dic lists, checks, imports and merges them.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${MOJITSUNAGI_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
