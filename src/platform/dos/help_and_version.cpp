@@ -8,6 +8,7 @@
 namespace platform {
 namespace {
 
+// The usage in English, for every terminal language but Japanese.
 constexpr const char* english_usage = R"(Usage: mojitsunagi [/Fname] [/Mn]
        mojitsunagi --help | --version
 Kanji-compound shiritori against a computer that learns every compound you play.
@@ -34,6 +35,7 @@ The game is played with the mouse; compounds are typed through the desktop's
 input method. From the desktop menu it starts in ~/.local/share/mojitsunagi.
 )";
 
+// The same usage for a Japanese terminal.
 constexpr const char* japanese_usage = R"(使い方: mojitsunagi [/Fファイル名] [/Mn]
         mojitsunagi --help | --version
 熟語しりとり。コンピューターは、あなたが使った熟語をすべて覚えます。

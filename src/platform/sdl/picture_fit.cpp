@@ -5,6 +5,7 @@
 namespace platform::sdl {
 namespace {
 
+// The emulated screen, kept here so that the arithmetic stands alone for its tests.
 constexpr int picture_width = 640;
 constexpr int picture_height = 400;
 // Beyond this the pre-scaled picture would only cost memory: the smooth step no longer shows.
