@@ -60,6 +60,14 @@ done
 [[ $(basename "$shot") =~ ^mojitsunagi-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "screenshot named $(basename "$shot")"
 [[ $(identify -format '%wx%h' "$shot") == 640x400 ]] || fail "the screenshot is not 640x400"
 [[ $(ls "$work") == "$files_before" ]] || fail "F12 left something in the game's folder: $(ls "$work")"
+# PrintScreen at once after it: a second picture, never over the first.
+xdotool key Print
+for _ in $(seq 50); do
+  [[ $(ls "$HOME/Bilder" | wc -l) -eq 2 ]] && break
+  sleep 0.1
+done
+[[ $(ls "$HOME/Bilder" | wc -l) -eq 2 ]] || fail "PrintScreen did not add a second picture: $(ls "$HOME/Bilder")"
+cmp -s "$shot" "$(ls "$HOME/Bilder"/mojitsunagi-*.png | grep -vx "$shot")" || fail "the two pictures of one screen differ"
 timeout 10 import -window "$window" "$work/shown.png"
 convert "$work/shown.png" -crop 1000x625+0+37 +repage -sample 640x400! "$work/sampled.png"
 differing=$(compare -metric AE -fuzz 20% "$work/sampled.png" "$shot" null: 2>&1 || true)
