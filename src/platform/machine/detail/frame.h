@@ -24,9 +24,10 @@
 //    write, also those that leave the picture as it was (the pointer taken off and put back on the
 //    same spot, a panel drawn again over itself); only the composed picture can tell, and it
 //    costs a composition, which the counter spares an idle game.
-// 6. Presenting. The window turns palette numbers into 32-bit colours, scales the picture by a
-//    whole number and letterboxes it. The headless host shows nothing; it composes frames only for
-//    the tests' snapshots (headless/host_headless.cpp).
+// 6. Presenting. The window turns palette numbers into 32-bit colours and draws the picture to
+//    fill the window with its shape kept (sdl/sdl_scaling.cpp; sdl/sdl_screenshot.cpp saves the
+//    same composed frame). The headless host shows nothing; it composes frames only for the
+//    tests' snapshots (headless/host_headless.cpp).
 // 7. Input coming back. In the same service_host call, host::poll takes the host's pending events
 //    into the machine record: the pointer's position and buttons (MouseState, with a latch for a
 //    press shorter than a poll), committed text as Shift-JIS bytes in the keyboard buffer, the
