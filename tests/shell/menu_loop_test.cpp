@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/play_story.h"
+#include "support/play_story.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST(MenuLoop, TheOpeningDependsOnTheTimeSpentInTheMenu) {
     story.file("wordlink.dic", dictionary + "\x1A");
     play_story::choose_shared(story);
     story.move(300, 250).wait(milliseconds);
-    play_story::start_game(story).snapshot("opening").expect_script_failure();
+    play_story::start_game(story).snapshot("opening").stop();
     Outcome outcome = scenario::run_game(story);
     return outcome.snapshots.count("opening") ? outcome.snapshots.at("opening").text(28, 7, 4)
                                               : std::string();

@@ -109,16 +109,11 @@ char32_t sjis_code_to_unicode(std::uint16_t code) {
 
 char* write_sjis_as_utf8(char* write, std::string_view text) {
   const std::array<Utf8Char, 0x10000>& chars = utf8_by_code();
-  const auto* read = reinterpret_cast<const unsigned char*>(text.data());
-  const unsigned char* end = read + text.size();
-  while (read < end) {
-    std::uint16_t code = *read;
-    if (is_sjis_lead(*read) && read + 1 < end && read[1] != 0) {
-      code = static_cast<std::uint16_t>(code << 8 | read[1]);
-      read += 2;
-    } else {
-      read += 1;
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    auto code = static_cast<std::uint16_t>(static_cast<unsigned char>(text[i]));
+    std::size_t length = sjis_char_bytes(text, i);
+    if (length == 2) code = static_cast<std::uint16_t>(code << 8 | static_cast<unsigned char>(text[i + 1]));
+    i += length;
     const Utf8Char& c = chars[code].length != 0 ? chars[code] : replacement_character;
     // Three bytes at a time: there is room for three a byte of input, so this never writes past
     // it, and the position moves on by the character's own bytes only.
