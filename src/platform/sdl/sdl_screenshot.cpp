@@ -57,7 +57,14 @@ void save_screenshot() {
   std::string base = folder + "/mojitsunagi-" + time_stamp();
   // Two shots in one second get a number rather than replacing the first.
   for (int copy = 1; copy <= 99; ++copy) {
-    std::string path = base + (copy == 1 ? "" : "-" + std::to_string(copy)) + ".png";
+    // Appended piece by piece: GCC 12 at -O3 (the bench preset) takes the one-expression form
+    // for an overlapping copy and stops the build (-Werror=restrict).
+    std::string path = base;
+    if (copy > 1) {
+      path += '-';
+      path += std::to_string(copy);
+    }
+    path += ".png";
     if (png::write_png(path, {rgb.data(), screen_width, screen_height, 3}, png::Existing::keep)) {
       std::printf("mojitsunagi: screenshot saved as %s\n", path.c_str());
       std::fflush(stdout);
