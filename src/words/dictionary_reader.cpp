@@ -29,31 +29,34 @@ std::size_t text_length(std::string_view bytes) {
 }
 
 void read_entries(std::string& bytes, const std::function<bool(const Token&)>& entry) {
+  // Through a pointer of its own: the zeros written into the text could otherwise be the
+  // string's own pointer for all the compiler knows, and be read again after every one.
+  char* const text = bytes.data();
   const std::size_t end = text_length(bytes);
   std::size_t line = 1;
   std::size_t i = 0;
   while (i < end) {
-    if (classify(bytes[i]) == space) {
-      if (bytes[i] == '\n') ++line;
+    if (classify(text[i]) == space) {
+      if (text[i] == '\n') ++line;
       ++i;
       continue;
     }
     Token token;
     token.line = line;
     for (;;) {
-      while (i < end && classify(bytes[i]) == delimiter) ++i;
-      if (i >= end || classify(bytes[i]) == space) break;
+      while (i < end && classify(text[i]) == delimiter) ++i;
+      if (i >= end || classify(text[i]) == space) break;
       std::size_t start = i;
-      while (i < end && classify(bytes[i]) == field_byte) ++i;
-      std::string_view piece(bytes.data() + start, i - start);
+      while (i < end && classify(text[i]) == field_byte) ++i;
+      std::string_view piece(text + start, i - start);
       if (token.pieces == 0) token.compound = piece;
       if (token.pieces == 1) token.reading = piece;
       ++token.pieces;
       // Behind the piece: a delimiter, white space, the end mark or the string's own zero. Each
       // has done its work once seen, so it can become the piece's terminating zero.
-      bool token_ends = i >= end || classify(bytes[i]) == space;
-      if (i < end && bytes[i] == '\n') ++line;
-      bytes[i] = 0;
+      bool token_ends = i >= end || classify(text[i]) == space;
+      if (i < end && text[i] == '\n') ++line;
+      text[i] = 0;
       ++i;
       if (token_ends) break;
     }

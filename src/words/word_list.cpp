@@ -64,7 +64,7 @@ void free_block(Block* block) {
   std::free(block);
 }
 
-// Zero-filled room for one entry record; null when memory ran out.
+// Room for one entry record, not yet filled; null when memory ran out.
 void* take(std::size_t bytes) {
   Block* block = filling;
   if (bytes > block_bytes - header_bytes) {
@@ -80,7 +80,6 @@ void* take(std::size_t bytes) {
   char* record = start_of(block) + block->used;
   block->used += bytes;
   ++block->live;
-  std::memset(record, 0, bytes);
   return record;
 }
 
@@ -118,6 +117,10 @@ WordEntry* insert_after(WordEntry* entry, const char* compound, const char* read
   // releases them with itself.
   void* record = take(bytes);
   if (record == nullptr) return nullptr;
+  // Zero-filled as a whole: the entry with its padding, then the bytes that round the record up,
+  // before the two strings are copied over all the rest.
+  std::memset(record, 0, sizeof(WordEntry));
+  std::memset(static_cast<char*>(record) + bytes - alignof(WordEntry), 0, alignof(WordEntry));
   auto* fresh = new (record) WordEntry;
   fresh->compound = static_cast<char*>(record) + sizeof(WordEntry);
   fresh->reading = fresh->compound + compound_bytes;
