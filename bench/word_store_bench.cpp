@@ -87,9 +87,16 @@ void LoadedListMemory(benchmark::State& state) {
 }
 BENCHMARK(LoadedListMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The load alone: the list of the previous round is cleared outside the timing.
 void LoadDictionary(benchmark::State& state) {
   prepare_files();
-  for (auto _ : state) load("large.dic");
+  use_dictionary("large.dic");
+  for (auto _ : state) {
+    state.PauseTiming();
+    words::clear_list(&words::word_list);
+    state.ResumeTiming();
+    words::load_dictionary();
+  }
   state.counters["entries"] = static_cast<double>(words::saved_count);
 }
 BENCHMARK(LoadDictionary)->Unit(benchmark::kMillisecond);

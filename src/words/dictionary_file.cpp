@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/dos/files.h"
@@ -49,8 +50,12 @@ void read_into_list(platform::File& file) {
   platform::close_file(file);
   saved_count = 0;
   WordEntry* place = &word_list;
-  read_entries(bytes, [&place](const Token& token) {
-    WordEntry* entry = insert_after(place, token.compound.data(), token.reading.data());
+  // The entries are the pieces as strings: a zero byte inside one ends it there. Without any in
+  // the text, a piece's length is its string's, and nothing needs measuring again.
+  const bool zero_inside = std::memchr(bytes.data(), 0, text_length(bytes)) != nullptr;
+  read_entries(bytes, [&place, zero_inside](const Token& token) {
+    WordEntry* entry = zero_inside ? insert_after(place, token.compound.data(), token.reading.data())
+                                   : insert_after(place, token.compound, token.reading);
     if (entry == nullptr) {
       platform::print_error("メモリ不足です。熟語の数を減らして下さい。\n"_sj);
       return false;

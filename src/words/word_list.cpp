@@ -109,8 +109,12 @@ Block* release(WordEntry* entry, Block* guess) {
 }  // namespace
 
 WordEntry* insert_after(WordEntry* entry, const char* compound, const char* reading) {
-  std::size_t compound_bytes = std::strlen(compound) + 1;
-  std::size_t reading_bytes = std::strlen(reading) + 1;
+  return insert_after(entry, std::string_view(compound), std::string_view(reading));
+}
+
+WordEntry* insert_after(WordEntry* entry, std::string_view compound, std::string_view reading) {
+  std::size_t compound_bytes = compound.size() + 1;
+  std::size_t reading_bytes = reading.size() + 1;
   std::size_t bytes = sizeof(WordEntry) + compound_bytes + reading_bytes;
   bytes = (bytes + alignof(WordEntry) - 1) / alignof(WordEntry) * alignof(WordEntry);
   // The record and both strings in one zero-filled piece: the entry still owns its strings and
@@ -124,8 +128,10 @@ WordEntry* insert_after(WordEntry* entry, const char* compound, const char* read
   auto* fresh = new (record) WordEntry;
   fresh->compound = static_cast<char*>(record) + sizeof(WordEntry);
   fresh->reading = fresh->compound + compound_bytes;
-  std::memcpy(fresh->compound, compound, compound_bytes);
-  std::memcpy(fresh->reading, reading, reading_bytes);
+  std::memcpy(fresh->compound, compound.data(), compound.size());
+  fresh->compound[compound.size()] = 0;
+  std::memcpy(fresh->reading, reading.data(), reading.size());
+  fresh->reading[reading.size()] = 0;
   fresh->prev = entry;
   fresh->next = entry->next;
   entry->next = fresh;

@@ -4,6 +4,7 @@
 // the entries the dictionary file holds from those still to be written.
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace words {
 
@@ -28,6 +29,10 @@ extern std::size_t saved_count;
 // or a head record) and returns it, so that appending callers keep it as the next place. Null
 // when memory ran out; the list and all memory are then as before the call.
 WordEntry* insert_after(WordEntry* entry, const char* compound, const char* reading);
+
+// The same for a caller that already knows the strings' lengths (the loader, a million times in
+// a row): the copies are exactly those bytes, each followed by a zero.
+WordEntry* insert_after(WordEntry* entry, std::string_view compound, std::string_view reading);
 
 // Releases every entry behind head with its strings and leaves the list empty (head's next and
 // prev null). Walks, never recurses, so a list of millions is fine.

@@ -162,6 +162,21 @@ TEST(DictionaryFile, LongFieldsReadBackWhole) {
   EXPECT_NE(reloaded.find("saved 6\n"), std::string::npos);
 }
 
+// A zero byte in the file ends its field as a string, wherever it stands, and every other entry
+// is taken whole.
+TEST(DictionaryFile, AZeroByteInsideAFieldEndsItThere) {
+  std::string file = entry_line("日本", "にっぽん") + sjis("\"本") + std::string(1, '\0') +
+                     sjis("日\",\"ほん") + std::string(1, '\0') + sjis("じつ\"\r\n") +
+                     entry_line("入口", "いりぐち") + "\x1A";
+  Outcome outcome = scenario::run(Story{}.file("wordlink.dic", file), [] {
+    scenario::open_screen();
+    words::load_dictionary();
+    report_list("loaded");
+  });
+  EXPECT_EQ(outcome.reported("loaded"),
+            listing({{"日本", "にっぽん"}, {"本", "ほん"}, {"入口", "いりぐち"}}, 3));
+}
+
 TEST(DictionaryFile, AFailedWriteLeavesTheFileAsItWasAndTheEntriesPending) {
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", default_file), [] {
     scenario::open_screen();
