@@ -18,8 +18,10 @@ struct Action {
     tap,           // press and release between two reads
     idle,          // nothing happens for one read
     type,          // UTF-8 text committed by the input method (no Enter)
-    key,           // one key: 13 Enter, 8 Backspace
-    compose,       // UTF-8 pre-edit text of the input method ("" ends the composition)
+    key,           // one key: 13 Enter, 8 Backspace (kept by an open composition); else a raw byte
+    compose,       // UTF-8 pre-edit text of the input method ("" ends the composition), the
+                   // characters before its cursor in x (-1: after the text) and of the segment
+                   // being converted from there in y
     close_window,  // the player closes the window
     snapshot,      // record the screen under the name in text
   };
