@@ -160,7 +160,7 @@ cell_is() {
 
 # Waits (about 15 s) until screenshot $1 shows every "column:row:state" given, or fails.
 await_cells() {
-  local name=$1 spec ok
+  local name=$1 spec ok column row state
   shift
   for _ in $(seq 40); do
     timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
@@ -175,6 +175,20 @@ await_cells() {
   fail "$name: the field never showed $*; $spec was top $(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 0)") bottom $(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 15)")"
 }
 
+# Escape until the composition starting at "column:row" is gone (Mozc may first close its
+# suggestions), then screenshot $1 shows the field empty.
+cancel_composition() {
+  local name=$1 column row
+  IFS=: read -r column row <<<"$2"
+  for _ in 1 2 3; do
+    keys Escape
+    sleep 0.5
+    screenshot "$name"
+    cell_is "$name" "$column" "$row" underlined || return 0
+  done
+  fail "$name: Escape never cancelled the composition"
+}
+
 # Yellow pixels in text cells from column to column + width - 1 of a row (scan lines 1-14): the
 # strokes of the echoed characters.
 strokes() {
@@ -186,7 +200,7 @@ strokes() {
 # The input method's candidate window (any other window now shown) must stand just below the text
 # cell (column, row): its top within 12 pixels under the cell, its left within 12 pixels of it.
 candidate_window_below() {
-  local column=$1 row=$2 wx wy cell_left cell_bottom line geometry x y
+  local column=$1 row=$2 wx wy cell_left cell_bottom line id geometry size x y
   wx=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
   wy=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
   cell_left=$((wx + (column - 1) * 8 * scale))
@@ -244,6 +258,11 @@ play_through_input_method() {
   await_cells back_to_kana 28:15:underlined 39:15:underlined 34:15:underlined
   keys Escape
   await_cells cancelled 28:15:plain 34:15:plain
+  # A composition longer than the editing event's short text comes whole: its eleventh character
+  # (column 48) is underlined too.
+  romaji nihongonyuuryokuhouhou
+  await_cells long_composition 28:15:underlined 40:15:underlined 48:15:underlined
+  cancel_composition long_cancelled 28:15
 
   # 本当: converted, committed by the first Return (which does not end the line), echoed in yellow.
   romaji honntou
