@@ -118,12 +118,38 @@ start_input_method() {
 }
 
 # From direct input to hiragana: the Japanese keyboard's 半角/全角 key, once the game's window is a
-# client of the input method.
+# client of the input method. The field at "column:row" shows whether it took: a typed a composes
+# there (and is cancelled), or it arrives as a plain letter (and is taken back) and the key is
+# pressed again, since the game may not have switched its text input on yet.
 switch_to_hiragana() {
+  local column row press
+  IFS=: read -r column row <<<"$1"
   setxkbmap -model jp106 -layout jp
-  sleep 0.5
-  xdotool key Zenkaku_Hankaku
-  sleep 0.5
+  for press in 1 2 3 4 5; do
+    sleep 0.5
+    keys Zenkaku_Hankaku
+    sleep 0.5
+    keys a
+    if shows_cell 10 hiragana "$column" "$row" underlined; then
+      cancel_composition hiragana_probe "$1"
+      echo "hiragana after $press press(es) of 半角/全角"
+      return 0
+    fi
+    keys BackSpace
+    await_no_strokes direct_input "$column" "$row"
+  done
+  fail "半角/全角 never switched Mozc to hiragana"
+}
+
+# True once screenshot $2 shows text cell (column, row) in the state, within `tries` screenshots.
+shows_cell() {
+  local tries=$1 name=$2 column=$3 row=$4 state=$5
+  for _ in $(seq "$tries"); do
+    timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
+    cell_is "$name" "$column" "$row" "$state" && return 0
+    sleep 0.2
+  done
+  return 1
 }
 
 # Presses keys one by one, as a player types romaji.
@@ -176,7 +202,8 @@ await_cells() {
 }
 
 # Escape until the composition starting at "column:row" is gone (Mozc may first close its
-# suggestions), then screenshot $1 shows the field empty.
+# suggestions), then screenshot $1 shows the field empty (two columns on: the cursor stands at
+# the first).
 cancel_composition() {
   local name=$1 column row
   IFS=: read -r column row <<<"$2"
@@ -184,17 +211,28 @@ cancel_composition() {
     keys Escape
     sleep 0.5
     screenshot "$name"
-    cell_is "$name" "$column" "$row" underlined || return 0
+    cell_is "$name" $((column + 2)) "$row" plain && return 0
   done
   fail "$name: Escape never cancelled the composition"
 }
 
-# Yellow pixels in text cells from column to column + width - 1 of a row (scan lines 1-14): the
-# strokes of the echoed characters.
+# Yellow pixels in text cells from column to column + width - 1 of a row (scan lines 1-13, above
+# the cursor): the strokes of the echoed characters.
 strokes() {
   local name=$1 column=$2 row=$3 width=$4
-  convert "$work/$name.png" -crop $((width * 8 * scale))x$((14 * scale))+$(((column - 1) * 8 * scale))+$((((row - 1) * 16 + 1) * scale)) \
+  convert "$work/$name.png" -crop $((width * 8 * scale))x$((13 * scale))+$(((column - 1) * 8 * scale))+$((((row - 1) * 16 + 1) * scale)) \
     -fill black +opaque "rgb($yellow)" -fill white -opaque "rgb($yellow)" -format '%[fx:int(mean*w*h)]' info:
+}
+
+# Waits (about 10 s) until screenshot $1 shows text cell (column, row) without strokes, or fails.
+await_no_strokes() {
+  local name=$1 column=$2 row=$3
+  for _ in $(seq 30); do
+    timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
+    [[ $(strokes "$name" "$column" "$row" 1) == 0 ]] && return 0
+    sleep 0.2
+  done
+  fail "$name: ($column, $row) never emptied"
 }
 
 # The input method's candidate window (any other window now shown) must stand just below the text
@@ -240,12 +278,12 @@ play_through_input_method() {
   await_pixel menu 300 230 "$blue"
   click 144 344
   await_pixel opening 220 97 "$magenta"
-  switch_to_hiragana
+  switch_to_hiragana 28:15
 
   # The compound field at (28, 15): にほんのほん composes inline, underlined, and the candidates
   # open right under the typing cell.
   romaji nihonnnohonn
-  await_cells composing 28:15:underlined 33:15:underlined 39:15:underlined 40:15:plain
+  await_cells composing 28:15:underlined 33:15:underlined 39:15:underlined 41:15:plain
   candidate_window_below 28 15
   # Converted in two segments, 日本の and 本: the segment being converted is reversed, and moving to
   # the other one moves the mark.
@@ -257,7 +295,7 @@ play_through_input_method() {
   keys Escape
   await_cells back_to_kana 28:15:underlined 39:15:underlined 34:15:underlined
   keys Escape
-  await_cells cancelled 28:15:plain 34:15:plain
+  await_cells cancelled 30:15:plain 34:15:plain
   # A composition longer than the editing event's short text comes whole: its eleventh character
   # (column 48) is underlined too.
   romaji nihongonyuuryokuhouhou
@@ -288,7 +326,7 @@ play_through_input_method() {
   romaji a
   await_cells composing_more 36:18:underlined
   keys BackSpace
-  await_cells took_back 36:18:plain
+  await_cells took_back 37:18:plain
   [[ $(strokes took_back 28 18 8) == $(strokes committed_reading 28 18 8) ]] ||
     fail "the Backspace inside the composition took back committed text"
   screenshot before_end
