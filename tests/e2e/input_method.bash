@@ -107,10 +107,12 @@ start_input_method() {
         '[Groups/0/Items/0]' 'Name=keyboard-jp' 'Layout=' '' '[Groups/0/Items/1]' 'Name=mozc' 'Layout=' '' \
         '[GroupOrder]' '0=Default' >"$HOME/.config/fcitx5/profile"
       fcitx5 --replace >"$work/fcitx5.log" 2>&1 &
+      # The game's window finds Fcitx by its input-method service, which comes after the controller.
       for _ in $(seq 80); do
-        dbus-send --session --print-reply --dest=org.fcitx.Fcitx5 /controller org.fcitx.Fcitx.Controller1.CurrentInputMethod \
-          >/dev/null 2>&1 && return 0
-        sleep 0.5
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+          org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Fcitx 2>/dev/null | grep -q 'boolean true' &&
+          return 0
+        sleep 0.25
       done
       fail "Fcitx 5 did not start: $(tail -n 5 "$work/fcitx5.log")"
       ;;
