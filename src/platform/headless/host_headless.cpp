@@ -10,6 +10,7 @@
 #include "platform/machine/detail/frame.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/detail/typing.h"
+#include "platform/machine/line_input.h"
 
 namespace platform {
 namespace {
@@ -18,12 +19,10 @@ namespace {
 headless::Script script;
 std::size_t next_action = 0;
 long stalled_reads = 0;
-// Exit code of a scenario whose script could not go on.
-constexpr int script_failure_exit_code = 97;
 
 [[noreturn]] void fail(const std::string& why) {
   std::fprintf(stderr, "scenario: %s\n", why.c_str());
-  exit_program(script_failure_exit_code);
+  exit_program(headless::script_failure_exit_code);
 }
 
 bool is_typing(const headless::Action& action) {
@@ -59,9 +58,9 @@ void apply(const headless::Action& action) {
     }
     case Kind::key:
       // Enter and Backspace come as the window delivers them; any other code is a raw byte.
-      if (action.x == '\r') {
+      if (action.x == enter_key) {
         receive_edit_key(EditKey::enter);
-      } else if (action.x == 8) {
+      } else if (action.x == backspace_key) {
         receive_edit_key(EditKey::backspace);
       } else {
         m.keyboard.push_back(static_cast<std::uint8_t>(action.x));
@@ -75,6 +74,8 @@ void apply(const headless::Action& action) {
       break;
     case Kind::snapshot:
       headless::write_snapshot(action.text);
+      break;
+    case Kind::stop:  // poll ends the program before a stop step is applied
       break;
   }
   ++m.input_changes;
@@ -139,6 +140,7 @@ void poll(Waiting waiting, int /*timeout_ms*/) {
                                    : "the script ran out while the game waits for a typed line");
   }
   const headless::Action& action = script.actions[next_action];
+  if (action.kind == headless::Action::Kind::stop) exit_program(headless::story_stopped_exit_code);
   if (waiting == Waiting::mouse && is_typing(action)) {
     if (++stalled_reads > script.stall_limit) {
       fail("the game keeps reading the mouse while the script wants to " + describe(action));
@@ -166,16 +168,8 @@ std::uint32_t ticks_ms() {
   return 0;
 }
 
-int mouse_driver_kind() {
-  switch (script.driver) {
-    case headless::MouseDriver::microsoft:
-      return 1;
-    case headless::MouseDriver::nec:
-      return 0;
-    case headless::MouseDriver::none:
-      break;
-  }
-  return -1;
+MouseDriverKind mouse_driver_kind() {
+  return script.driver;
 }
 
 void on_exit(int /*code*/) {

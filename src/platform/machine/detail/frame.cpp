@@ -48,14 +48,8 @@ void overlay_function_keys(std::uint8_t* out) {
     int first = 1 + key * 8 + (key >= 5 ? 1 : 0);
     for (int c = first; c < first + 6 && c <= text_columns; ++c) fill_cell_rows(out, c, text_rows, 1, 15, 7);
     for (int k = 0; labels[key][k] != 0; ++k) {
-      const std::uint8_t* glyph = font_glyph_8x16(static_cast<std::uint8_t>(labels[key][k]));
-      int x0 = (first + 1 + k - 1) * 8;
-      int y0 = (text_rows - 1) * 16;
-      for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 8; ++x) {
-          if ((glyph[y] >> (7 - x)) & 1) out[(y0 + y) * screen_width + x0 + x] = 0;
-        }
-      }
+      overlay_glyph(out, first + 1 + k, text_rows, static_cast<std::uint8_t>(labels[key][k]), 0, 0,
+                    Mark::none);
     }
   }
 }
@@ -73,11 +67,8 @@ struct ComposedChar {
 int overlay_composition(std::uint8_t* out, const Composition& c, int column, int row, int colour,
                         std::size_t room) {
   std::vector<ComposedChar> chars;
-  for (std::size_t i = 0; i < c.text.size();) {
-    bool wide = is_sjis_lead(static_cast<std::uint8_t>(c.text[i])) && i + 1 < c.text.size();
-    chars.push_back({i, wide ? 2u : 1u});
-    i += wide ? 2 : 1;
-  }
+  for (std::size_t i = 0; i < c.text.size(); i += chars.back().cells)
+    chars.push_back({i, sjis_char_bytes(c.text, i)});
   std::size_t cursor = c.cursor < 0 ? chars.size() : static_cast<std::size_t>(c.cursor);
   std::size_t selected_end = cursor + static_cast<std::size_t>(c.selected);
   // The first character shown: the segment, or the character at the cursor, must fit in the room.

@@ -3,19 +3,16 @@
 #include <algorithm>
 
 #include "platform/machine/detail/machine.h"
+#include "platform/machine/line_input.h"
 #include "platform/text/encoding.h"
 
 namespace platform {
 namespace {
 
-constexpr std::uint8_t enter_byte = '\r';
-constexpr std::uint8_t backspace_byte = 8;
-
 // Characters in Shift-JIS text: every UTF-8 character became exactly one of them.
 int count_characters(const std::string& sjis) {
   int count = 0;
-  for (std::size_t i = 0; i < sjis.size(); ++count)
-    i += is_sjis_lead(static_cast<unsigned char>(sjis[i])) && i + 1 < sjis.size() ? 2 : 1;
+  for (std::size_t i = 0; i < sjis.size(); ++count) i += sjis_char_bytes(sjis, i);
   return count;
 }
 
@@ -40,7 +37,7 @@ void receive_text(std::string_view utf8) {
 void receive_edit_key(EditKey key) {
   Machine& m = machine();
   if (!m.preedit.empty()) return;
-  m.keyboard.push_back(key == EditKey::enter ? enter_byte : backspace_byte);
+  m.keyboard.push_back(key == EditKey::enter ? enter_key : backspace_key);
 }
 
 }  // namespace platform
