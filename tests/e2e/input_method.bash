@@ -203,6 +203,14 @@ await_cells() {
   fail "$name: the field never showed $*; $spec was top $(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 0)") bottom $(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 15)")"
 }
 
+# Waits until the line editor reads the field at "column:row": the text cursor is lit there, so
+# the keyboard was flushed and the window's text input is on; what is typed now reaches the field.
+await_field() {
+  local column row
+  IFS=: read -r column row <<<"$2"
+  shows_cell 40 "$1" "$column" "$row" underlined || fail "$1: the field at $2 never took the cursor"
+}
+
 # Escape until the composition starting at "column:row" is gone (Mozc may first close its
 # suggestions), then screenshot $1 shows the field empty (two columns on: the cursor stands at
 # the first).
@@ -317,6 +325,7 @@ play_through_input_method() {
   [[ $(balloon still_in_field) == $(balloon opening) ]] || fail "the Return that committed also ended the line"
   keys Return
   await_balloon_change opening
+  await_field reading_field 28:18
 
   # The reading at (28, 18): ほんとう composed and committed; あ composed after it and taken back with
   # Backspace, which the input method keeps, so ほんとう stays whole.
@@ -338,6 +347,7 @@ play_through_input_method() {
   # The computer has nothing after 当 and concedes; a click, and it asks to be taught.
   click 300 250
   await_pixel teach 224 96 "$magenta"
+  await_field teaching_field 28:15
   romaji toujitu
   keys space
   await_cells converted_teaching 28:15:reversed 31:15:reversed
@@ -346,6 +356,7 @@ play_through_input_method() {
   screenshot teaching_compound
   keys Return
   await_balloon_change teaching_compound
+  await_field teaching_reading_field 28:18
   romaji toujitu
   await_cells composing_teaching_reading 28:18:underlined 35:18:underlined
   keys Return
