@@ -73,6 +73,7 @@ struct Story {
   Story& compose(const std::string& utf8);
   Story& close_window();
   Story& snapshot(const std::string& name);
+  Story& signal(int number);
 };
 
 // Runs body in a child process with the story's script installed and its files laid out; the

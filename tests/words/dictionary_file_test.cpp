@@ -270,11 +270,12 @@ TEST(DictionaryFile, AFileThatCannotBeCreatedEndsTheProgram) {
     std::ofstream("returned") << 1;
   });
   EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.error_output, "ファイルが作成できません。\n");
+  EXPECT_EQ(outcome.error_output,
+            "ファイルが作成できません。\nwordlink.dic：ふつうのファイルではありません（フォルダ、FIFO、デバイスなど）。\n");
   EXPECT_FALSE(outcome.has_file("returned"));
 }
 
-TEST(DictionaryFile, AFileUnreadableEvenAfterCreationEndsTheProgramInsteadOfRetrying) {
+TEST(DictionaryFile, AFileThatCannotBeReadEndsTheProgramAndIsNotReplaced) {
   Outcome outcome = scenario::run(
       Story{},
       [] {
@@ -288,8 +289,9 @@ TEST(DictionaryFile, AFileUnreadableEvenAfterCreationEndsTheProgramInsteadOfRetr
       },
       20);
   EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.error_output, "ファイルが作成できません。\n");
-  EXPECT_EQ(outcome.file("wordlink.dic"), default_file) << "created once, then given up";
+  EXPECT_EQ(outcome.error_output, "ファイルが作成できません。\nwordlink.dic：このファイルを読み書きする許可がありません。\n");
+  EXPECT_TRUE(outcome.has_file("wordlink.dic"));
+  EXPECT_EQ(outcome.file("wordlink.dic"), "") << "an unreadable file is no missing one";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The host side for tests: no window; the player is a script.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ void apply(const headless::Action& action) {
     case Kind::type: {
       if (!m.conversion_on)
         fail("the script types \"" + action.text + "\" while the game has the input method off");
-      std::string bytes = utf8_to_sjis(action.text);
+      std::string bytes = utf8_to_sjis(action.text, static_cast<char>(lacking_character_key));
       m.preedit.clear();
       for (char c : bytes) m.keyboard.push_back(static_cast<std::uint8_t>(c));
       break;
@@ -71,6 +72,9 @@ void apply(const headless::Action& action) {
       break;
     case Kind::snapshot:
       headless::write_snapshot(action.text);
+      break;
+    case Kind::signal:
+      ::raise(action.x);
       break;
   }
   ++m.input_changes;

@@ -22,6 +22,7 @@ struct Action {
     compose,       // UTF-8 pre-edit text of the input method ("" ends the composition)
     close_window,  // the player closes the window
     snapshot,      // record the screen under the name in text
+    signal,        // the signal numbered x arrives (a closed terminal, a logout)
   };
   Kind kind = Kind::idle;
   int x = 0;

@@ -53,7 +53,7 @@ void handle(const SDL_Event& event) {
       handle_key(event.key);
       break;
     case SDL_TEXTINPUT: {
-      std::string bytes = utf8_to_sjis(event.text.text);
+      std::string bytes = utf8_to_sjis(event.text.text, static_cast<char>(lacking_character_key));
       for (char c : bytes) m.keyboard.push_back(static_cast<std::uint8_t>(c));
       m.preedit.clear();
       touch_screen();

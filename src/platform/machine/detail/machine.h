@@ -13,6 +13,9 @@ inline constexpr int screen_width = 640;
 inline constexpr int screen_height = 400;
 inline constexpr int text_columns = 80;
 inline constexpr int text_rows = 25;
+// A byte that no Shift-JIS text holds: it stands in the keyboard buffer for a committed character
+// that code page 932 lacks, so that the line editor can say so (it stores and echoes "?").
+inline constexpr std::uint8_t lacking_character_key = 0x7F;
 
 // One cell of the text screen. A double-byte character fills two cells: the left holds its lead
 // and trail byte, the right is marked as its second half.
@@ -59,7 +62,8 @@ struct Machine {
   bool function_key_line = true;        // DOS shows the key labels on row 25 until told otherwise
   bool saved_function_key_line = true;  // what open_console found
   bool saved_cursor_on = true;
-  // Keyboard: Shift-JIS bytes typed and committed, waiting to be read.
+  // Keyboard: Shift-JIS bytes typed and committed, waiting to be read (lacking_character_key for
+  // a committed character that code page 932 does not have).
   std::deque<std::uint8_t> keyboard;
   std::string preedit;  // the input method's composition, Shift-JIS, not yet committed
   // Input method.
