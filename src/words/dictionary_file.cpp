@@ -109,7 +109,8 @@ std::string pending_lines(std::size_t& count) {
 }
 
 // Where the file's text ends now: the offset of its first end mark, or its length.
-bool find_end_mark(platform::File& file, const platform::FileIdentity& now, std::int64_t& at, std::string& tail) {
+bool find_end_mark(platform::File& file, const platform::FileIdentity& now, std::int64_t& at,
+                   std::string& tail) {
   const bool last_byte = seen.end_mark_at == now.length - 1;
   if (now == seen.file && (seen.end_mark_at == now.length ||
                            (last_byte && platform::read_byte_at(file, seen.end_mark_at) == end_mark))) {
@@ -118,7 +119,8 @@ bool find_end_mark(platform::File& file, const platform::FileIdentity& now, std:
     return true;
   }
   std::string bytes;
-  if (!platform::read_file(file, bytes) || static_cast<std::int64_t>(bytes.size()) != now.length) return false;
+  if (!platform::read_file(file, bytes) || static_cast<std::int64_t>(bytes.size()) != now.length)
+    return false;
   at = static_cast<std::int64_t>(text_length(bytes));
   tail = bytes.substr(static_cast<std::size_t>(at));
   return true;
@@ -140,8 +142,9 @@ bool append_at_end_mark(platform::File& file, const std::string& lines) {
     const std::string bytes = lines + ending;
     written = platform::write_at(file, at, bytes.data(), bytes.size()) && platform::sync_file(file);
   } else if (!lines.empty()) {
-    written = platform::write_at(file, at + length, ending.data(), ending.size()) && platform::sync_file(file) &&
-              platform::write_at(file, at, lines.data(), lines.size()) && platform::sync_file(file);
+    written = platform::write_at(file, at + length, ending.data(), ending.size()) &&
+              platform::sync_file(file) && platform::write_at(file, at, lines.data(), lines.size()) &&
+              platform::sync_file(file);
   }
   if (!written) {
     if (platform::truncate_file(file, now.length)) platform::write_at(file, at, tail.data(), tail.size());
@@ -180,7 +183,8 @@ void create_dictionary() {
   text += end_mark;
   platform::FileProblem problem = platform::create_whole(file_name(), text);
   // A file that another window made meanwhile is loaded as it is.
-  if (problem != platform::FileProblem::none && problem != platform::FileProblem::taken) cannot_create(problem);
+  if (problem != platform::FileProblem::none && problem != platform::FileProblem::taken)
+    cannot_create(problem);
 }
 
 void save_new_entries() {

@@ -113,10 +113,10 @@ std::string saved_count_now() {
 
 struct FaultCase {
   const char* name;
-  std::string file;                  // wordlink.dic laid out first; empty: none
-  std::function<void()> body;        // after open_screen, in the scenario's child
-  int exit_code;                     // how the child ends
-  std::string error_output;          // standard error, UTF-8
+  std::string file;            // wordlink.dic laid out first; empty: none
+  std::function<void()> body;  // after open_screen, in the scenario's child
+  int exit_code;               // how the child ends
+  std::string error_output;    // standard error, UTF-8
   std::function<void(const Outcome&)> check;
 };
 
@@ -189,13 +189,14 @@ const std::vector<FaultCase> fault_cases = {
        const std::string first = defaults + line("学校", "がっこう") + "\x1A";
        EXPECT_EQ(o.file("first"), first);
        EXPECT_EQ(o.file("after-failure"), first) << "byte for byte as after the successful save";
-       EXPECT_EQ(o.file("wordlink.dic"),
-                 defaults + line("学校", "がっこう") + line("校長", "こうちょう") + line("校舎", "こうしゃ") + "\x1A");
+       EXPECT_EQ(o.file("wordlink.dic"), defaults + line("学校", "がっこう") + line("校長", "こうちょう") +
+                                             line("校舎", "こうしゃ") + "\x1A");
        EXPECT_EQ(o.file("failed"), warning + "\n4") << "in red";
        EXPECT_EQ(o.file("saved"), "\n7") << "a save that succeeds takes the warning away";
      }},
 
-    {"AFileThePlayerMayNotReadIsLeftUntouched", line("学校", "がっこう") + line("校長", "こうちょう") + "\x1A",
+    {"AFileThePlayerMayNotReadIsLeftUntouched",
+     line("学校", "がっこう") + line("校長", "こうちょう") + "\x1A",
      [] {
        ::chmod("wordlink.dic", 0222);
        become_player();
@@ -268,8 +269,8 @@ const std::vector<FaultCase> fault_cases = {
      },
      0, "",
      [](const Outcome& o) {
-       EXPECT_EQ(o.file("wordlink.dic"),
-                 line("日本", "にっぽん") + line("学校", "がっこう") + "\x1A" + line("本日", "ほんじつ") + "\x1A");
+       EXPECT_EQ(o.file("wordlink.dic"), line("日本", "にっぽん") + line("学校", "がっこう") + "\x1A" +
+                                             line("本日", "ほんじつ") + "\x1A");
        EXPECT_EQ(o.file("reloaded"), "2 " + sjis("学校"));
      }},
 
@@ -304,7 +305,8 @@ const std::vector<FaultCase> fault_cases = {
        words::load_dictionary();
      },
      1,
-     "ファイルが作成できません。\nwordlink.dic：ほかの人のもの、またはどこにもつながらないシンボリックリンクです。\n",
+     "ファイルが作成できません。\nwordlink."
+     "dic：ほかの人のもの、またはどこにもつながらないシンボリックリンクです。\n",
      [](const Outcome& o) { EXPECT_FALSE(o.has_file("nowhere.dic")); }},
 
     {"ALinkToSomeoneElsesFileIsRefusedAndTheFileLeftAlone", "",
@@ -315,7 +317,8 @@ const std::vector<FaultCase> fault_cases = {
        words::load_dictionary();
      },
      1,
-     "ファイルが作成できません。\nwordlink.dic：ほかの人のもの、またはどこにもつながらないシンボリックリンクです。\n",
+     "ファイルが作成できません。\nwordlink."
+     "dic：ほかの人のもの、またはどこにもつながらないシンボリックリンクです。\n",
      [](const Outcome& o) { EXPECT_EQ(o.file("theirs.dic"), defaults + "\x1A"); }},
 
     {"AFifoIsRefusedWithoutWaitingForAWriter", "",
@@ -324,7 +327,8 @@ const std::vector<FaultCase> fault_cases = {
        words::load_dictionary();
      },
      1,
-     "ファイルが作成できません。\nwordlink.dic：ふつうのファイルではありません（フォルダ、FIFO、デバイスなど）。\n",
+     "ファイルが作成できません。\nwordlink."
+     "dic：ふつうのファイルではありません（フォルダ、FIFO、デバイスなど）。\n",
      [](const Outcome& o) {
        struct stat info {};
        EXPECT_EQ(::lstat((o.directory + "/work/wordlink.dic").c_str(), &info), 0);
@@ -347,7 +351,8 @@ TEST(TwoWindows, SavingInTurnsAndAtOnceKeepEveryCompoundOnce) {
         big.reserve(static_cast<std::size_t>(held) * 19 + 1);
         for (int i = 0; i < held; ++i) big += line("日本", "にっぽん");
         write_host("wordlink.dic", big + "\x1A");
-        const std::vector<std::vector<std::string>> taught = {{"学校", "校長", "長所"}, {"本気", "気分", "分野"}};
+        const std::vector<std::vector<std::string>> taught = {{"学校", "校長", "長所"},
+                                                              {"本気", "気分", "分野"}};
         int go[2][2];
         int done[2][2];
         pid_t windows[2];
@@ -387,7 +392,8 @@ TEST(TwoWindows, SavingInTurnsAndAtOnceKeepEveryCompoundOnce) {
           for (const std::string& compound : list) {
             const std::string wanted = line(compound, "よみ");
             std::size_t count = 0;
-            for (std::size_t at = tail.find(wanted); at != std::string::npos; at = tail.find(wanted, at + 1)) ++count;
+            for (std::size_t at = tail.find(wanted); at != std::string::npos; at = tail.find(wanted, at + 1))
+              ++count;
             report << ' ' << count;
           }
         }

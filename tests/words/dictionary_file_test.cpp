@@ -271,7 +271,8 @@ TEST(DictionaryFile, AFileThatCannotBeCreatedEndsTheProgram) {
   });
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_EQ(outcome.error_output,
-            "ファイルが作成できません。\nwordlink.dic：ふつうのファイルではありません（フォルダ、FIFO、デバイスなど）。\n");
+            "ファイルが作成できません。\nwordlink."
+            "dic：ふつうのファイルではありません（フォルダ、FIFO、デバイスなど）。\n");
   EXPECT_FALSE(outcome.has_file("returned"));
 }
 
@@ -289,7 +290,8 @@ TEST(DictionaryFile, AFileThatCannotBeReadEndsTheProgramAndIsNotReplaced) {
       },
       20);
   EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.error_output, "ファイルが作成できません。\nwordlink.dic：このファイルを読み書きする許可がありません。\n");
+  EXPECT_EQ(outcome.error_output,
+            "ファイルが作成できません。\nwordlink.dic：このファイルを読み書きする許可がありません。\n");
   EXPECT_TRUE(outcome.has_file("wordlink.dic"));
   EXPECT_EQ(outcome.file("wordlink.dic"), "") << "an unreadable file is no missing one";
 }

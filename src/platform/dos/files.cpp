@@ -139,7 +139,8 @@ FileProblem open_locked(File& file, const char* sjis_name) {
     }
     struct stat opened {};
     struct stat named {};
-    if (::fstat(file.descriptor, &opened) == 0 && ::stat(name.c_str(), &named) == 0 && same_file(opened, named)) {
+    if (::fstat(file.descriptor, &opened) == 0 && ::stat(name.c_str(), &named) == 0 &&
+        same_file(opened, named)) {
       return FileProblem::none;
     }
     close_file(file);
@@ -157,7 +158,8 @@ FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   if (fd < 0) return problem_of(errno);
   mode_t mask = ::umask(0);
   ::umask(mask);
-  bool written = ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
+  bool written =
+      ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
   int error = errno;
   written = ::close(fd) == 0 && written;
   FileProblem problem = written ? give_name(temporary.data(), name.c_str()) : problem_of(error);
