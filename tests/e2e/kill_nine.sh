@@ -143,7 +143,7 @@ lane() {
   local kills=0 saves=0 session=0 played status timer delay_ms
   while ((kills < wanted)); do
     ((session < ${#kanji[@]})) || fail "out of compounds after $session sessions"
-    (cd "$lane_dir" && exec "$binary" >"$lane_dir/stdout" 2>"$lane_dir/stderr") &
+    (cd "$lane_dir" && exec_game >"$lane_dir/stdout" 2>"$lane_dir/stderr") &
     game_pid=$!
     if ((session % 2 == 0)); then
       # Any moment of the session: start, load, the game, typing.

@@ -24,7 +24,7 @@ windows=()
 # Starts window n (0 or 1) of the round and places it; SDL may centre it again once.
 start_window() {
   local n=$1
-  (cd "$lane_dir" && exec "$binary" >"$lane_dir/stdout$n" 2>"$lane_dir/stderr$n") &
+  (cd "$lane_dir" && exec_game >"$lane_dir/stdout$n" 2>"$lane_dir/stderr$n") &
   pids[n]=$!
   windows[n]=
   local found seen=

@@ -75,8 +75,8 @@ bool lock(int fd) {
   }
 }
 
-void sync_directory() {
-  int fd = open_retrying(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+void sync_directory(const std::string& directory) {
+  int fd = open_retrying(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -150,7 +150,11 @@ FileProblem open_locked(File& file, const char* sjis_name) {
 
 FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   const std::string name = sjis_to_utf8(sjis_name);
-  std::string pattern = "." + name + ".XXXXXX";
+  // The /F option may name a file in another folder: the temporary file goes beside it.
+  const std::size_t slash = name.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+  std::string pattern = (slash == std::string::npos ? "" : directory) + "." + base + ".XXXXXX";
   std::vector<char> temporary(pattern.begin(), pattern.end());
   temporary.push_back('\0');
   // mkostemp creates with O_EXCL, so no link standing under the temporary name is followed.
@@ -164,7 +168,7 @@ FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   written = ::close(fd) == 0 && written;
   FileProblem problem = written ? give_name(temporary.data(), name.c_str()) : problem_of(error);
   ::unlink(temporary.data());
-  if (problem == FileProblem::none) sync_directory();
+  if (problem == FileProblem::none) sync_directory(directory);
   return problem;
 }
 
