@@ -18,7 +18,7 @@
 namespace words {
 namespace {
 
-// One entry of a new dictionary, in the fields the DOS game held them in.
+// One entry of a new dictionary, in the 10- and 20-byte fields the reader holds its pieces in.
 struct DefaultEntry {
   std::array<char, 10> compound;
   std::array<char, 20> reading;
@@ -65,9 +65,8 @@ const char* reason(platform::FileProblem problem) {
 }
 
 [[noreturn]] void cannot_create(platform::FileProblem problem) {
-  platform::print_error("ファイルが作成できません。\n"_sj);
-  platform::print_error((std::string(file_name()) + reason(problem)).c_str());
-  platform::exit_program(1);
+  platform::fatal(platform::FatalEnding::standard_error, 1, "%s\n%s%s", "ファイルが作成できません。"_sj,
+                  file_name(), reason(problem));
 }
 
 // Fills word_list from an open file; loading stops where memory runs out, so that saved_count

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/dos/program.h"
+#include "support/default_dictionary.h"
 #include "support/scenario.h"
 
 namespace {
@@ -47,9 +48,7 @@ std::string euc_jp(const std::string& utf8) {
   return out;
 }
 
-const std::string default_file = line("日本", "にっぽん") + line("本日", "ほんじつ") +
-                                 line("本当", "ほんとう") + line("当日", "とうじつ") +
-                                 line("入口", "いりぐち") + "\x1A";
+const std::string default_file = default_dictionary::file();
 
 TEST(DicList, PrintsEveryEntryAsTheGameLoadsIt) {
   std::string file = line("日本", "にっぽん") +

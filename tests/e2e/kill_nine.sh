@@ -9,8 +9,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 kills_wanted=${KILLS:-100}
 lanes=${LANES:-5}
 held=100000
-dic_tool=$(dirname "$binary")/mojitsunagi-dic
-[[ -x "$dic_tool" ]] || fail "no mojitsunagi-dic beside the game"
+dic_tool=${2:-$(dirname "$binary")/mojitsunagi-dic}
+[[ -x "$dic_tool" ]] || fail "no mojitsunagi-dic at $dic_tool"
 sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
 kanji=(気 棚 物 音 屋 能 名 領 性 質 心 格 式 部 館 線 堂 題 流 筋 命 社 籍 望 拠 家 来 文 位 論
   書 場 丸 人 田 国 山 川 州 島 町 村 道 業 誌 紙 箱 店 院 所 局 土 地 体 殿 職 宮 陣 塁 番)

@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "rules/play_story.h"
+#include "support/play_story.h"
 
 namespace {
 

@@ -3,12 +3,17 @@
 #include <signal.h>
 
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/detail/host.h"
 #include "platform/dos/detail/host_service.h"
+#include "platform/machine/console.h"
 #include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
+#include "platform/text/detail/format.h"
 
 namespace platform {
 namespace {
@@ -19,7 +24,8 @@ QuitHandler quit_handler = nullptr;
 bool quitting = false;
 // Set by a quit signal; the next wait turns it into a quit request, outside the signal handler.
 volatile std::sig_atomic_t quit_signalled = 0;
-// What the host showed last, so that an unchanged screen is not presented again.
+// What the host showed last, so that an unchanged screen is not presented again: the first change
+// filter of the frame pipeline (machine/detail/frame.h).
 std::uint64_t presented_changes = ~std::uint64_t{0};
 bool presented_cursor_phase = false;
 std::uint32_t last_present_ms = 0;
@@ -70,6 +76,20 @@ void set_quit_handler(QuitHandler handler) {
   action.sa_flags = SA_RESTART;
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
   std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void fatal(FatalEnding ending, int exit_code, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string message = format_text(format, arguments);
+  va_end(arguments);
+  if (ending == FatalEnding::console) {
+    print_dos_message(message.c_str());
+  } else {
+    print_error(message.c_str());
+  }
+  if (ending == FatalEnding::standard_error_then_text_mode) set_graphics_mode(default_screen_mode);
+  exit_program(exit_code);
 }
 
 void exit_program(int code) {
