@@ -129,14 +129,8 @@ lane() {
   lane_dir=$work/lane$lane_number
   mkdir -p "$lane_dir"
   work=$lane_dir
-  export DISPLAY=:$((display_number + 1 + lane_number))
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
   trap cleanup EXIT
-  for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-  done
+  start_x_anywhere 1280x1024x24
   cp "$work/../held.dic" "$lane_dir/wordlink.dic"
   printf '\x1a' >>"$lane_dir/wordlink.dic"
   outcomes=()

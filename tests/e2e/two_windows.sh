@@ -101,15 +101,9 @@ lane() {
   lane_dir=$work/lane$lane_number
   mkdir -p "$lane_dir"
   work=$lane_dir
-  export DISPLAY=:$((display_number + 1 + lane_number))
-  # Room for two windows side by side at the game's 2x scale.
-  Xvfb "$DISPLAY" -screen 0 2600x900x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
   trap 'for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done; cleanup' EXIT
-  for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.05
-  done
+  # Room for two windows side by side at the game's 2x scale.
+  start_x_anywhere 2600x900x24
   cp "$work/../held.dic" "$lane_dir/wordlink.dic"
   printf '\x1a' >>"$lane_dir/wordlink.dic"
   local round added=0 first second n code tail_bytes compound found conceded=
