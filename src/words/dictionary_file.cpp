@@ -167,8 +167,8 @@ void load_dictionary() {
       return;
     }
     // Only a dictionary that is not there is made anew: one that cannot be read still holds
-    // compounds. The DOS game tried again for ever; a file it has just written and still cannot
-    // find will not be found by another try.
+    // compounds. Nor is it tried again for ever: a file just written and still not found will not
+    // be found by another try.
     if (problem != platform::FileProblem::missing || created) cannot_create(problem);
     create_dictionary();
   }
