@@ -4,12 +4,21 @@
 # mojitsunagi-dic reads through the game's own dictionary reader and entry checks. Its commands
 # are a library of their own, so that their tests call them directly.
 add_library(mojitsunagi_dic STATIC
+  ${CMAKE_SOURCE_DIR}/tools/dic/atomic_file.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/check.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/common.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/edict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/euc_jp.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/import.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/jmdict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/list.cpp
-  ${CMAKE_SOURCE_DIR}/tools/dic/sources.cpp)
+  ${CMAKE_SOURCE_DIR}/tools/dic/loaded.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/merge.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/next.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/output.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/progress.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/sources.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/stats.cpp)
 target_include_directories(mojitsunagi_dic PUBLIC ${CMAKE_SOURCE_DIR}/tools/dic)
 target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game)
 add_executable(mojitsunagi-dic ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)

@@ -1,51 +1,20 @@
-#include "dic.h"
-
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "platform/dos/program.h"
-#include "support/scenario.h"
+#include "dic_story.h"
 
 namespace {
 
+using dic_story::euc_jp;
+using dic_story::line;
+using dic_story::run_dic;
 using scenario::Outcome;
 using scenario::sjis;
 using scenario::Story;
-
-// Runs one command of the utility in a scenario's directory; its result is the exit code.
-Outcome run_dic(const Story& story, const dic::Arguments& arguments) {
-  return scenario::run(story, [arguments] {
-    dic::Arguments rest(arguments.begin() + 1, arguments.end());
-    int code = arguments[0] == "list"    ? dic::list_command(rest)
-               : arguments[0] == "check" ? dic::check_command(rest)
-                                         : dic::import_command(rest);
-    std::fflush(stdout);
-    platform::exit_program(code);
-  });
-}
-
-std::string line(const std::string& compound, const std::string& reading) {
-  return sjis("\"" + compound + "\",\"" + reading + "\"") + "\r\n";
-}
-
-std::string euc_jp(const std::string& utf8) {
-  iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-  std::string out(utf8.size() * 2, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  char* at = out.data();
-  std::size_t out_left = out.size();
-  iconv(converter, &in, &in_left, &at, &out_left);
-  iconv_close(converter);
-  out.resize(out.size() - out_left);
-  return out;
-}
 
 const std::string default_file = line("日本", "にっぽん") + line("本日", "ほんじつ") +
                                  line("本当", "ほんとう") + line("当日", "とうじつ") +
@@ -120,12 +89,18 @@ TEST_P(DicUsage, BadArgumentsGiveTheUsageAndExitCode2) {
   EXPECT_EQ(outcome.error_output.rfind("usage: mojitsunagi-dic", 0), 0u) << outcome.error_output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DicUsage,
-                         ::testing::Values(dic::Arguments{"list"}, dic::Arguments{"list", "d.dic", "more"},
-                                           dic::Arguments{"check", "d.dic", "/M", "1"},
-                                           dic::Arguments{"check", "d.dic", "/M10"}, dic::Arguments{"import"},
-                                           dic::Arguments{"import", "--max", "x", "d.dic"},
-                                           dic::Arguments{"import", "d.dic", "-o"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DicUsage,
+    ::testing::Values(dic::Arguments{"list"}, dic::Arguments{"list", "d.dic", "more"},
+                      dic::Arguments{"check", "d.dic", "/M", "1"}, dic::Arguments{"check", "d.dic", "/M10"},
+                      dic::Arguments{"import"}, dic::Arguments{"import", "--max", "x", "d.dic"},
+                      dic::Arguments{"import", "d.dic", "-o"},
+                      dic::Arguments{"import", "--from", "csv", "d.dic"}, dic::Arguments{"next", "日"},
+                      dic::Arguments{"next", "日", "d.dic", "/M1"}, dic::Arguments{"stats"},
+                      dic::Arguments{"stats", "d.dic", "--top"},
+                      dic::Arguments{"stats", "d.dic", "--top", "-1"}, dic::Arguments{"merge", "d.dic"},
+                      dic::Arguments{"merge", "-o", "out.dic"},
+                      dic::Arguments{"merge", "d.dic", "-o", "a", "-o", "b"}));
 
 TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
   std::string words =
@@ -142,6 +117,8 @@ TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
                                          line("伝記", "でんき") + line("電機", "でんき") +
                                          line("東京", "とうきょう") + "\x1A");
   EXPECT_EQ(outcome.error_output,
+            "mojitsunagi-dic: words.txt: tab-separated UTF-8, 9 pairs\n"
+            "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary, 6 pairs\n"
             "mojitsunagi-dic: read 15 pairs, kept 7, dropped 8: 3 not all kanji, 2 not 2 to 2 characters, 1 "
             "reading "
             "not all hiragana, 2 duplicate compound\n");

@@ -1,8 +1,7 @@
-#include <cstdio>
 #include <string>
 
 #include "dic.h"
-#include "platform/text/encoding.h"
+#include "output.h"
 #include "words/dictionary_reader.h"
 
 namespace dic {
@@ -13,14 +12,13 @@ int list_command(const Arguments& arguments) {
   if (!read_host_file(arguments[0], bytes)) return 2;
   words::read_entries(bytes, [](const words::Token& token) {
     // Through data(), as zero-terminated strings: what insert_after copies into the list.
-    std::string line = platform::sjis_to_utf8(token.compound.data());
-    line += '\t';
-    line += platform::sjis_to_utf8(token.reading.data());
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    put_sjis(token.compound.data());
+    put_text("\t");
+    put_sjis(token.reading.data());
+    put_text("\n");
     return true;
   });
-  return std::fflush(stdout) == 0 ? 0 : 2;
+  return flush_output() ? 0 : 2;
 }
 
 }  // namespace dic
