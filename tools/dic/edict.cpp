@@ -80,7 +80,9 @@ constexpr std::string_view header_word = "\u3000\uFF1F\uFF1F\uFF1F";
 void read_edict_pairs(std::string_view bytes, const PairHandler& pair) {
   std::string utf8 = valid_utf8(bytes) ? std::string(bytes) : euc_jp_to_utf8(bytes);
   for_each_line(utf8, [&pair](std::string_view line) {
-    std::string_view head = line.substr(0, line.find(" /"));
+    std::size_t glosses = line.find(" /");
+    if (glosses == std::string_view::npos) return;
+    std::string_view head = line.substr(0, glosses);
     if (head.empty() || head == header_word) return;
     std::size_t bracket = head.find(" [");
     std::vector<Word> spellings = split_words(head.substr(0, bracket));

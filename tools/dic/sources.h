@@ -37,9 +37,9 @@ void read_skk_pairs(std::string_view bytes, const PairHandler& pair);
 void read_tab_pairs(std::string_view bytes, const PairHandler& pair);
 
 // Each spelling with each reading that may go with it, of each line of an EDICT or EDICT2
-// dictionary ("漢字;感じ(iK) [かんじ;かじ(漢字)] /gloss/"): notes in brackets are cut off, a
-// reading limited to some spellings goes only with those, and a line without a reading gives its
-// word as both. UTF-8 when the whole source is valid UTF-8, EUC-JP otherwise.
+// dictionary ("漢字;感じ(iK) [かんじ;かじ(漢字)] /gloss/"; lines without glosses are none): notes in brackets
+// are cut off, a reading limited to some spellings goes only with those, and a line without a reading gives
+// its word as both. UTF-8 when the whole source is valid UTF-8, EUC-JP otherwise.
 void read_edict_pairs(std::string_view bytes, const PairHandler& pair);
 
 // Each spelling (keb) with each reading (reb) of each entry of JMdict XML, a reading limited by
