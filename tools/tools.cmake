@@ -29,6 +29,13 @@ if(MOJITSUNAGI_TESTS)
   file(GLOB DIC_TESTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/dic/*.cpp)
   add_executable(test_dic ${DIC_TESTS})
   target_link_libraries(test_dic PRIVATE mojitsunagi_dic mojitsunagi_test_support)
+  # The tests of the real binary: where it is, and a rename that kills it for the atomic-write test.
+  add_library(kill_at_rename MODULE ${CMAKE_SOURCE_DIR}/tests/dic/preload/kill_at_rename.cpp)
+  target_compile_options(kill_at_rename PRIVATE -fno-sanitize=all)
+  target_link_options(kill_at_rename PRIVATE -fno-sanitize=all)
+  add_dependencies(test_dic mojitsunagi-dic kill_at_rename)
+  target_compile_definitions(test_dic PRIVATE MOJITSUNAGI_DIC="$<TARGET_FILE:mojitsunagi-dic>"
+                                              KILL_AT_RENAME="$<TARGET_FILE:kill_at_rename>")
   gtest_discover_tests(test_dic DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()
 
