@@ -78,6 +78,17 @@ TEST(DicStats, EveryKanjiWithTopZero) {
   EXPECT_TRUE(out.ends_with("\n本\t3\t1\n日\t2\t2\n出\t1\t0\n当\t1\t1\n入\t1\t0\n")) << out;
 }
 
+TEST(DicStats, CompoundsAreTheSameWhenTheGameComparesThemEqual) {
+  // A lead byte at the end of a field is no character for the game: 日本 and 日本 with it are one.
+  std::string file = line("日本", "にっぽん") + "\"" + scenario::sjis("日本") + "\x93\",\"" +
+                     scenario::sjis("にほん") + "\"\r\n\x1A";
+  Outcome outcome = run_dic(Story{}.file("d.dic", file), {"stats", "d.dic", "--tsv"});
+  EXPECT_NE(outcome.standard_output.find(
+                "entries\t2\ndistinct compounds\t1\nrefused by the entry checks at /M2\t1\nduplicates\t1\n"),
+            std::string::npos)
+      << outcome.standard_output;
+}
+
 TEST(DicStats, CountsWhatTheComputerCanPlayEvenWhereAPlayerCannot) {
   // 日本語 is refused at /M2, but the computer answers a compound ending with 日 with it, so 日 is
   // no dead end; 語 is none either, since a player cannot type the compound that leads to it.

@@ -29,6 +29,13 @@ bool read_host_file(const std::string& path, std::string& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   bool ok = file != nullptr;
   if (ok) {
+    // In one piece of the file's size, so that a large dictionary is never copied while it grows.
+    std::size_t start = bytes.size();
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+      long size = std::ftell(file);
+      if (size > 0) bytes.reserve(start + static_cast<std::size_t>(size));
+      std::rewind(file);
+    }
     char chunk[1 << 16];
     std::size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);

@@ -6,13 +6,21 @@
 namespace dic {
 namespace {
 
+// A tag as the XML writes it: "<" and tag and ">", or "</" and tag and ">", or "<" and tag and "/>".
+std::string markup(std::string_view before, std::string_view tag, std::string_view after) {
+  std::string text;
+  text.reserve(before.size() + tag.size() + after.size());
+  text.append(before).append(tag).append(after);
+  return text;
+}
+
 // What stands between <tag> and </tag>, for each such element inside element, in order. Entity
 // references are left as they stand: a spelling or reading that holds one is not all kanji or
 // hiragana, so the checks drop it.
 std::vector<std::string_view> contents_of(std::string_view element, std::string_view tag) {
   std::vector<std::string_view> texts;
-  const std::string open = "<" + std::string(tag) + ">";
-  const std::string close = "</" + std::string(tag) + ">";
+  const std::string open = markup("<", tag, ">");
+  const std::string close = markup("</", tag, ">");
   for (std::size_t at = element.find(open); at != std::string_view::npos; at = element.find(open, at)) {
     at += open.size();
     std::size_t end = element.find(close, at);
@@ -24,8 +32,8 @@ std::vector<std::string_view> contents_of(std::string_view element, std::string_
 }
 
 bool has_empty_element(std::string_view element, std::string_view tag) {
-  return element.find("<" + std::string(tag) + "/>") != std::string_view::npos ||
-         element.find("<" + std::string(tag) + "></" + std::string(tag) + ">") != std::string_view::npos;
+  return element.find(markup("<", tag, "/>")) != std::string_view::npos ||
+         element.find(markup("<", tag, ">") + markup("</", tag, ">")) != std::string_view::npos;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "atomic_file.h"
@@ -54,13 +53,13 @@ int merge_command(const Arguments& arguments) {
 
   std::string output;
   output.reserve(total * 20);
-  std::unordered_set<std::string_view> compounds;
-  compounds.reserve(total);
+  TextSet compounds;
+  reserve_texts(compounds, total);
   std::size_t done = 0;
   start_progress(total);
   for (const LoadedFile& file : files) {
     for (const Entry& entry : file.entries) {
-      if (compounds.insert(game_text(entry.compound)).second) {
+      if (insert_text(compounds, game_text(entry.compound))) {
         words::append_entry_line(output, entry.compound, entry.reading);
       }
       advance_progress(++done);
@@ -75,7 +74,7 @@ int merge_command(const Arguments& arguments) {
     std::fputs("\n", stderr);
   }
   std::fprintf(stderr, "mojitsunagi-dic: read %zu entries, kept %zu, dropped %zu duplicate compounds\n",
-               total, compounds.size(), total - compounds.size());
+               total, compounds.size, total - compounds.size);
   return replace_file(output_path, output) ? 0 : 2;
 }
 

@@ -1,5 +1,4 @@
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "dic.h"
@@ -38,10 +37,10 @@ int next_command(const Arguments& arguments) {
     return flush_output() ? 1 : 2;
   }
   std::vector<std::size_t> beginning_with(0x10000, 0);
-  std::unordered_set<std::string_view> counted;
+  TextSet counted;
   for (const Entry& entry : file.entries) {
     std::uint16_t first = rules::character_code(entry.compound);
-    if (wanted[first] && counted.insert(game_text(entry.compound)).second) ++beginning_with[first];
+    if (wanted[first] && insert_text(counted, game_text(entry.compound))) ++beginning_with[first];
   }
 
   std::size_t answered = 0;
@@ -55,7 +54,7 @@ int next_command(const Arguments& arguments) {
     put_text("\t");
     put_sjis(entry->reading);
     put_text("\t");
-    put_text(std::to_string(answers));
+    put_number(answers);
     if (rules::compound_fault(entry->compound, max_chars) != 0) {
       put_text("\tthe entry checks refuse it at /M" + std::to_string(max_chars));
     }

@@ -37,6 +37,10 @@ void put_text(std::string_view utf8) {
   if (pending.size() >= block_bytes) write_pending();
 }
 
+void put_number(std::size_t value) {
+  put_text(std::to_string(value));
+}
+
 bool flush_output() {
   write_pending();
   bool ok = output_ok && std::fflush(stdout) == 0;

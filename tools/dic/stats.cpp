@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "dic.h"
@@ -38,13 +37,17 @@ Stats count(const LoadedFile& file, int max_chars) {
   Stats stats;
   stats.entries = file.entries.size();
   stats.hidden = file.hidden;
-  std::unordered_set<std::string_view> seen;
-  seen.reserve(file.entries.size());
-  for (const Entry& entry : file.entries) {
+  TextSet seen;
+  reserve_texts(seen, file.entries.size());
+  // How far ahead the table slots are fetched.
+  constexpr std::size_t ahead = 16;
+  for (std::size_t i = 0; i < file.entries.size(); ++i) {
+    const Entry& entry = file.entries[i];
+    if (i + ahead < file.entries.size()) prefetch_text(seen, game_text(file.entries[i + ahead].compound));
     bool typable = *entry.compound != 0 && rules::compound_fault(entry.compound, max_chars) == 0;
     if (!typable || rules::reading_fault(entry.reading) != 0) ++stats.refused;
     std::string_view text = game_text(entry.compound);
-    if (text.empty() || !seen.insert(text).second) continue;
+    if (!insert_text(seen, text)) continue;
     if (std::uint16_t first = rules::character_code(entry.compound); rules::is_kanji(first)) {
       ++stats.kanji[first].begin;
     }
@@ -54,7 +57,7 @@ Stats count(const LoadedFile& file, int max_chars) {
       if (last.examples.size() < examples_kept) last.examples.push_back(entry.compound);
     }
   }
-  stats.distinct = seen.size();
+  stats.distinct = seen.size;
   for (std::size_t code = 0; code < stats.kanji.size(); ++code) {
     const KanjiCounts& counts = stats.kanji[code];
     if (counts.end > 0) ++stats.kanji_ending;
@@ -146,7 +149,9 @@ void put_tsv(const Stats& stats, int max_chars, std::size_t top) {
   for (std::size_t i = 0; i < stats.dead_ends.size() && (top == 0 || i < top); ++i) {
     const KanjiCounts& counts = stats.kanji[stats.dead_ends[i]];
     put_sjis(kanji_text(stats.dead_ends[i]));
-    put_text("\t" + std::to_string(counts.end) + "\t");
+    put_text("\t");
+    put_number(counts.end);
+    put_text("\t");
     put_examples(counts);
     put_text("\n");
   }
@@ -154,7 +159,11 @@ void put_tsv(const Stats& stats, int max_chars, std::size_t top) {
   for (std::size_t i = 0; i < stats.most_begun.size() && (top == 0 || i < top); ++i) {
     const KanjiCounts& counts = stats.kanji[stats.most_begun[i]];
     put_sjis(kanji_text(stats.most_begun[i]));
-    put_text("\t" + std::to_string(counts.begin) + "\t" + std::to_string(counts.end) + "\n");
+    put_text("\t");
+    put_number(counts.begin);
+    put_text("\t");
+    put_number(counts.end);
+    put_text("\n");
   }
 }
 
