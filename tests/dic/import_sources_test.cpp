@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -139,6 +140,18 @@ TEST(DicImport, ReplacesAnExistingOutputWholeAndKeepsItsPermissions) {
               {"import", "words.txt", "-o", "out.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.file("out.dic"), line("学校", "がっこう") + "\x1A");
+}
+
+TEST(DicImportEdict, DebiansEdictGivesTensOfThousandsOfCleanEntries) {
+  const std::string edict = "/usr/share/edict/edict";
+  if (::access(edict.c_str(), R_OK) != 0) GTEST_SKIP() << "edict is not installed";
+  Outcome imported = run_dic(Story{}, {"import", edict, "-o", "edict.dic"});
+  ASSERT_EQ(imported.exit_code, 0);
+  EXPECT_EQ(imported.error_output.rfind("mojitsunagi-dic: " + edict + ": EDICT dictionary, ", 0), 0u);
+  Outcome checked = run_dic(Story{}.file("edict.dic", imported.file("edict.dic")), {"check", "edict.dic"});
+  EXPECT_EQ(checked.exit_code, 0) << checked.standard_output.substr(0, 2000);
+  std::size_t kept = std::stoul(imported.error_output.substr(imported.error_output.find("kept ") + 5));
+  EXPECT_GT(kept, 40000u);
 }
 
 }  // namespace
