@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "dic_story.h"
+#include "rules/computer_answer.h"
+#include "shell/state.h"
+#include "words/dictionary_file.h"
 
 namespace {
 
@@ -97,6 +103,33 @@ TEST(DicStats, CountsWhatTheComputerCanPlayEvenWhereAPlayerCannot) {
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_NE(outcome.standard_output.find("dead-end kanji\t0\n"), std::string::npos)
       << outcome.standard_output;
+}
+
+TEST(DicStats, TheDeadEndsAreWhereTheGameItselfConcedes) {
+  // Every compound a player can type at /M4 that ends the chain somewhere, played against the
+  // loaded file: the computer has no answer exactly to those that end with a dead-end kanji.
+  const std::vector<std::string> played = {"日本", "本日", "本当", "当日", "入口", "出口", "日本国", "本名"};
+  Outcome game = scenario::run(Story{}.file("d.dic", stats_file), [&played] {
+    scenario::open_screen();
+    std::memcpy(shell::dictionary_file_name.data(), "d.dic", 6);
+    words::load_dictionary();
+    for (const std::string& compound : played) {
+      rules::prepare_game();
+      char answer[rules::text_buffer_bytes] = {};
+      char reading[rules::text_buffer_bytes] = {};
+      int code = rules::computer_answer(scenario::sjis(compound).c_str(), scenario::sjis("よみ").c_str(),
+                                        answer, reading);
+      if (code == 10) std::printf("%s\n", compound.c_str());
+    }
+    std::fflush(stdout);
+  });
+  EXPECT_EQ(game.standard_output, "入口\n出口\n日本国\n本名\n");
+
+  Outcome stats = run_dic(Story{}.file("d.dic", stats_file), {"stats", "d.dic", "/M4", "--tsv"});
+  EXPECT_NE(stats.standard_output.find("dead-end kanji\tcompounds ending with it\texamples\n"
+                                       "口\t2\t入口 出口\n国\t1\t日本国\n名\t1\t本名\n\n"),
+            std::string::npos)
+      << stats.standard_output;
 }
 
 }  // namespace
