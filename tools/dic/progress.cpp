@@ -11,6 +11,7 @@ namespace {
 // Work up to this size ends before a bar would be worth reading.
 constexpr std::size_t long_work = 100000;
 
+// Cells of the bar: it fits an 80-column terminal with the percentage and the count beside it.
 constexpr int bar_width = 40;
 
 // The work under way: its size, whether the bar is drawn at all, and the last fill drawn (in

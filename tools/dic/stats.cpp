@@ -18,17 +18,19 @@ struct KanjiCounts {
   std::vector<const char*> examples;  // the first of those, in file order
 };
 
+// Compounds shown beside a dead end: enough to pick one to play, few enough for one line.
 constexpr std::size_t examples_kept = 3;
 
+// What stats prints, counted in one walk of the entries.
 struct Stats {
-  std::size_t entries = 0;
-  std::size_t distinct = 0;
-  std::size_t refused = 0;
-  std::size_t hidden = 0;
-  std::vector<KanjiCounts> kanji = std::vector<KanjiCounts>(0x10000);
+  std::size_t entries = 0;   // as the game loads them
+  std::size_t distinct = 0;  // compounds, as the game compares them
+  std::size_t refused = 0;   // entries whose compound or reading the entry checks refuse
+  std::size_t hidden = 0;    // entries behind the first end mark
+  std::vector<KanjiCounts> kanji = std::vector<KanjiCounts>(0x10000);  // by Shift-JIS code
   std::vector<std::uint16_t> dead_ends;   // by compounds leading to them, most first
   std::vector<std::uint16_t> most_begun;  // by compounds beginning with them, most first
-  std::size_t kanji_ending = 0;
+  std::size_t kanji_ending = 0;           // kanji that end a compound a player can type
 };
 
 // Counts as the game plays: the computer answers with any entry it loaded, whatever its form,
