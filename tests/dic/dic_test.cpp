@@ -102,6 +102,21 @@ INSTANTIATE_TEST_SUITE_P(
                       dic::Arguments{"merge", "-o", "out.dic"},
                       dic::Arguments{"merge", "d.dic", "-o", "a", "-o", "b"}));
 
+class DicFolder : public ::testing::TestWithParam<dic::Arguments> {};
+
+TEST_P(DicFolder, AFolderIsNoDictionaryAndNothingIsWritten) {
+  Outcome outcome = run_dic(Story{}, GetParam());
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(outcome.error_output, "mojitsunagi-dic: cannot read .: Is a directory\n");
+  EXPECT_FALSE(outcome.has_file("out.dic"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, DicFolder,
+                         ::testing::Values(dic::Arguments{"list", "."}, dic::Arguments{"check", "."},
+                                           dic::Arguments{"next", "日", "."}, dic::Arguments{"stats", "."},
+                                           dic::Arguments{"import", ".", "-o", "out.dic"},
+                                           dic::Arguments{"merge", ".", "-o", "out.dic"}));
+
 TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
   std::string words =
       "# my words\n日本\tにっぽん\n学校\tがっこう\textra\n日本\tにほん\n本\tほん\n"

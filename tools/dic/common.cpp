@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,11 +32,10 @@ bool read_host_file(const std::string& path, std::string& bytes) {
   bool ok = file != nullptr;
   if (ok) {
     // In one piece of the file's size, so that a large dictionary is never copied while it grows.
-    std::size_t start = bytes.size();
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-      long size = std::ftell(file);
-      if (size > 0) bytes.reserve(start + static_cast<std::size_t>(size));
-      std::rewind(file);
+    // Only a regular file has a size to go by; a folder or a pipe is read as it comes.
+    struct stat status;
+    if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+      bytes.reserve(bytes.size() + static_cast<std::size_t>(status.st_size));
     }
     char chunk[1 << 16];
     std::size_t n;
