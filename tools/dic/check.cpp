@@ -133,7 +133,7 @@ int check_command(const Arguments& arguments) {
   for (const Finding& finding : findings) {
     put_text(path + ":" + std::to_string(finding.line) + ": " + finding.text + "\n");
   }
-  if (!flush_output()) return 2;
+  if (!finish_output()) return 2;
   return findings.empty() ? 0 : 1;
 }
 

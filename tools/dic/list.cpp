@@ -18,7 +18,7 @@ int list_command(const Arguments& arguments) {
     put_text("\n");
     return true;
   });
-  return flush_output() ? 0 : 2;
+  return finish_output() ? 0 : 2;
 }
 
 }  // namespace dic

@@ -34,7 +34,7 @@ int next_command(const Arguments& arguments) {
     put_text("no compound begins with ");
     put_text(positional[0]);
     put_text(": the computer would concede\n");
-    return flush_output() ? 1 : 2;
+    return finish_output() ? 1 : 2;
   }
   std::vector<std::size_t> beginning_with(0x10000, 0);
   TextSet counted;
@@ -64,7 +64,7 @@ int next_command(const Arguments& arguments) {
            (candidates.size() == 1 ? " compound begins" : " compounds begin") + " with " + positional[0] +
            "; " + std::to_string(answered) + " of them " + (answered == 1 ? "has" : "have") +
            " an answer in turn\n");
-  return flush_output() ? 0 : 2;
+  return finish_output() ? 0 : 2;
 }
 
 }  // namespace dic

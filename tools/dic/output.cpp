@@ -1,51 +1,55 @@
 #include "output.h"
 
 #include <cstdio>
-#include <string>
 
 #include "platform/text/encoding.h"
 
 namespace dic {
 namespace {
 
-// What is waiting for standard output; written out whenever it passes a block's size, so that a
-// million entries cost a few hundred writes.
-std::string pending;
-
 // The size of one write.
-constexpr std::size_t block_bytes = 1 << 16;
+constexpr std::size_t block_bytes = 1 << 20;
 
-// False once a write has failed; later writes are skipped and the command reports it.
-bool output_ok = true;
+// Lines not yet written, and whether a write has failed (the rest are then not attempted).
+std::string block;
+bool write_failed = false;
 
-void write_pending() {
-  if (output_ok && !pending.empty()) {
-    output_ok = std::fwrite(pending.data(), 1, pending.size(), stdout) == pending.size();
-  }
-  pending.clear();
+void write_block() {
+  if (!write_failed && !block.empty())
+    write_failed = std::fwrite(block.data(), 1, block.size(), stdout) != block.size();
+  block.clear();
 }
 
 }  // namespace
 
+std::string& output_block() {
+  if (block.capacity() < block_bytes) block.reserve(block_bytes + 4096);
+  return block;
+}
+
+void flush_output_if_full() {
+  if (block.size() >= block_bytes) write_block();
+}
+
+bool finish_output() {
+  write_block();
+  bool ok = std::fflush(stdout) == 0 && !write_failed;
+  write_failed = false;
+  return ok;
+}
+
 void put_sjis(std::string_view sjis) {
-  pending += platform::sjis_to_utf8(sjis);
-  if (pending.size() >= block_bytes) write_pending();
+  output_block() += platform::sjis_to_utf8(sjis);
+  flush_output_if_full();
 }
 
 void put_text(std::string_view utf8) {
-  pending += utf8;
-  if (pending.size() >= block_bytes) write_pending();
+  output_block() += utf8;
+  flush_output_if_full();
 }
 
 void put_number(std::size_t value) {
   put_text(std::to_string(value));
-}
-
-bool flush_output() {
-  write_pending();
-  bool ok = output_ok && std::fflush(stdout) == 0;
-  output_ok = true;
-  return ok;
 }
 
 }  // namespace dic

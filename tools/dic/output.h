@@ -1,22 +1,30 @@
 #pragma once
-// The utility's standard output: UTF-8 for the terminal, gathered into large blocks. Every command
-// prints through here, so the Shift-JIS conversion happens in this one place at the host boundary.
+// The utility's standard output: UTF-8 for the terminal, gathered into blocks of about a
+// megabyte, so that a dictionary of a million lines costs a few dozen writes. Every command
+// prints through here, and Shift-JIS becomes UTF-8 only here, at the host boundary.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace dic {
 
-// Appends Shift-JIS text (a compound, a reading) as UTF-8. Called per field by every command.
+// The block that commands append their lines to.
+std::string& output_block();
+
+// Called by a command after each line: writes the block out once it holds a megabyte.
+void flush_output_if_full();
+
+// Called once at the end of a command: writes what is left; false when any write failed (a
+// closed pipe, a full disk).
+bool finish_output();
+
+// Appends Shift-JIS text (a compound, a reading) as UTF-8, then flushes if the block is full.
 void put_sjis(std::string_view sjis);
 
-// Appends text that is UTF-8 already (labels, numbers, tabs, line ends).
+// Appends text that is UTF-8 already (labels, tabs, line ends), then flushes if the block is full.
 void put_text(std::string_view utf8);
 
 // Appends a count in decimal digits.
 void put_number(std::size_t value);
-
-// Writes out what is gathered; the commands call it once before they return. False when the
-// output could not be written (a closed pipe, a full disk).
-bool flush_output();
 
 }  // namespace dic

@@ -196,7 +196,7 @@ int stats_command(const Arguments& arguments) {
   } else {
     put_terminal(stats, max_chars, top);
   }
-  return flush_output() ? 0 : 2;
+  return finish_output() ? 0 : 2;
 }
 
 }  // namespace dic
