@@ -2,39 +2,20 @@
 
 #include <png.h>
 
-#include <cstdio>
-
 #include "platform/machine/detail/machine.h"
+#include "platform/png/png_writer.h"
 
 namespace support {
 
 bool write_png(const std::string& path, const std::uint8_t* pixels, int width, int height) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-    return false;
+  std::vector<std::uint8_t> rgb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  for (std::size_t i = 0; i < rgb.size() / 3; ++i) {
+    platform::Rgb c = platform::palette_colour(pixels[i]);
+    rgb[3 * i] = c.r;
+    rgb[3 * i + 1] = c.g;
+    rgb[3 * i + 2] = c.b;
   }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      platform::Rgb c = platform::palette_colour(pixels[static_cast<std::size_t>(y * width + x)]);
-      row[static_cast<std::size_t>(3 * x)] = c.r;
-      row[static_cast<std::size_t>(3 * x + 1)] = c.g;
-      row[static_cast<std::size_t>(3 * x + 2)] = c.b;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(file) == 0;
+  return platform::png::write_png(path, {rgb.data(), width, height, 3});
 }
 
 bool read_png(const std::string& path, std::vector<std::uint8_t>& pixels, int& width, int& height) {

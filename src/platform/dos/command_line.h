@@ -8,4 +8,9 @@ namespace platform {
 // The arguments after the program's name, each converted to Shift-JIS.
 std::vector<std::string> game_arguments(int argc, char** argv);
 
+// Called by main before anything else: when an argument is exactly --help (or --version), prints
+// the usage in the terminal's language (or the version) on standard output and ends the program
+// with exit code 0, before any window opens. Returns otherwise, leaving every argument to the game.
+void answer_help_or_version(int argc, char** argv);
+
 }  // namespace platform

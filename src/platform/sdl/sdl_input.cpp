@@ -1,6 +1,8 @@
 // The window's input: mouse, keys, committed text and the input method's composition.
 #include "platform/detail/host.h"
 #include "platform/machine/detail/machine.h"
+#include "platform/sdl/sdl_scaling.h"
+#include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/text/encoding.h"
 
@@ -24,6 +26,10 @@ void handle_key(const SDL_KeyboardEvent& key) {
     if (!key.repeat) sdl::toggle_full_screen();
     return;
   }
+  if (code == SDLK_F12 || code == SDLK_PRINTSCREEN) {
+    if (!key.repeat) sdl::save_screenshot();
+    return;
+  }
   // While the input method composes, Enter and Backspace belong to it.
   if (!m.preedit.empty()) return;
   if (code == SDLK_RETURN || code == SDLK_KP_ENTER) m.keyboard.push_back(enter_byte);
@@ -37,12 +43,10 @@ void handle(const SDL_Event& event) {
       m.quit_requested = true;
       break;
     case SDL_MOUSEMOTION:
-      m.mouse.host_x = event.motion.x;
-      m.mouse.host_y = event.motion.y;
+      sdl::window_point_to_screen(event.motion.x, event.motion.y, m.mouse.host_x, m.mouse.host_y);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      m.mouse.host_x = event.button.x;
-      m.mouse.host_y = event.button.y;
+      sdl::window_point_to_screen(event.button.x, event.button.y, m.mouse.host_x, m.mouse.host_y);
       m.mouse.buttons |= button_bit(event.button.button);
       m.mouse.pressed_latch |= button_bit(event.button.button);
       break;
@@ -115,10 +119,8 @@ void set_text_input_cell(int column, int row) {
   int y = 0;
   int right = 0;
   int bottom = 0;
-  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>((column - 1) * 8),
-                            static_cast<float>((row - 1) * 16), &x, &y);
-  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(column * 8), static_cast<float>(row * 16), &right,
-                            &bottom);
+  sdl::screen_point_to_window((column - 1) * 8, (row - 1) * 16, x, y);
+  sdl::screen_point_to_window(column * 8, row * 16, right, bottom);
   SDL_Rect rect{x, y, right - x, bottom - y};
   SDL_SetTextInputRect(&rect);
 }
@@ -132,7 +134,7 @@ void warp_pointer(int x, int y) {
   if (s.warp_pending) return;
   int wx = 0;
   int wy = 0;
-  SDL_RenderLogicalToWindow(s.renderer, static_cast<float>(x), static_cast<float>(y), &wx, &wy);
+  sdl::screen_point_to_window(x, y, wx, wy);
   SDL_WarpMouseInWindow(s.window, wx, wy);
 }
 

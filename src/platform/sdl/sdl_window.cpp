@@ -1,4 +1,4 @@
-// The window that shows the emulated screen, scaled by whole numbers and letterboxed.
+// The window that shows the emulated screen, filling the window at any size.
 #include <algorithm>
 #include <cstdio>
 
@@ -6,6 +6,8 @@
 #include "platform/dos/detail/host_service.h"
 #include "platform/machine/detail/frame.h"
 #include "platform/machine/detail/machine.h"
+#include "platform/sdl/sdl_icon.h"
+#include "platform/sdl/sdl_scaling.h"
 #include "platform/sdl/sdl_state.h"
 
 namespace platform {
@@ -47,6 +49,9 @@ int window_scale() {
 namespace host {
 
 bool open_display() {
+  // The window's class, which the desktop entry's StartupWMClass names, whatever the binary is called.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "mojitsunagi", 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "mojitsunagi", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "mojitsunagi: %s\n", SDL_GetError());
     return false;
@@ -67,12 +72,10 @@ bool open_display() {
       SDL_CreateWindow("モジツナギ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width * scale,
                        screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!s.window) return false;
+  sdl::set_window_icon(s.window);
   s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) return false;
-  // Logical size with integer scaling: SDL letterboxes and maps mouse events to screen pixels.
-  SDL_RenderSetLogicalSize(s.renderer, screen_width, screen_height);
-  SDL_RenderSetIntegerScale(s.renderer, SDL_TRUE);
   s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 screen_width, screen_height);
   if (!s.texture) return false;
@@ -85,6 +88,7 @@ bool open_display() {
 
 void close_display() {
   sdl::WindowState& s = sdl::window_state();
+  sdl::release_scaling();
   if (s.texture) SDL_DestroyTexture(s.texture);
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.window) SDL_DestroyWindow(s.window);
@@ -108,7 +112,7 @@ void present() {
   SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), screen_width * 4);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
-  SDL_RenderCopy(s.renderer, s.texture, nullptr, nullptr);
+  sdl::draw_picture(s.renderer, s.texture);
   SDL_RenderPresent(s.renderer);
 }
 
