@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary, 1 pairs\n"
                                 "mojitsunagi-dic: JMdict_e: JMdict XML, 4 pairs\n"},
                       // An EDICT line read as a list has no tab: one pair of the whole line.
-                      Detection{{"edict", "--from", "tab", "edict", "--from", "auto", "edict"},
+                      Detection{{"edict", "--from", "tsv", "edict", "--from", "auto", "edict"},
                                 "mojitsunagi-dic: edict: EDICT dictionary, 14 pairs\n"
                                 "mojitsunagi-dic: edict: tab-separated UTF-8, 11 pairs\n"
                                 "mojitsunagi-dic: edict: EDICT dictionary, 14 pairs\n"},

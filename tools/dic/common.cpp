@@ -19,7 +19,7 @@ int usage() {
       "       mojitsunagi-dic import [--max N] [--from FORMAT] [-o FILE] SOURCE...\n"
       "       mojitsunagi-dic merge FILE... -o OUT\n"
       "SOURCE: compound<TAB>reading lines in UTF-8, an SKK dictionary, an EDICT dictionary (EUC-JP or\n"
-      "UTF-8) or JMdict XML; FORMAT (tab, skk, edict, jmdict or auto) names the format of the\n"
+      "UTF-8) or JMdict XML; FORMAT (tsv, skk, edict, jmdict or auto) names the format of the\n"
       "SOURCEs after it, detected when not given.\n"
       "n, N: the longest compound in kanji, 2 to 9 (the game's /M option; 2 without it).\n"
       "K: rows in each list of stats (10 without it; 0 for all).\n",

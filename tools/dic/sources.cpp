@@ -35,7 +35,7 @@ bool looks_like_edict(std::string_view bytes) {
 }
 
 // Names on the command line and in the report, in the order of SourceFormat.
-constexpr std::string_view format_names[] = {"auto", "tab", "skk", "edict", "jmdict"};
+constexpr std::string_view format_names[] = {"auto", "tsv", "skk", "edict", "jmdict"};
 constexpr const char* format_descriptions[] = {"detected", "tab-separated UTF-8", "SKK dictionary",
                                                "EDICT dictionary", "JMdict XML"};
 
@@ -60,7 +60,7 @@ SourceFormat detect_format(std::string_view bytes) {
   }
   if (is_skk_dictionary(bytes)) return SourceFormat::skk;
   if (looks_like_edict(bytes)) return SourceFormat::edict;
-  return SourceFormat::tab;
+  return SourceFormat::tsv;
 }
 
 void read_pairs(SourceFormat format, std::string_view bytes, const PairHandler& pair) {

@@ -8,9 +8,9 @@ namespace dic {
 
 using PairHandler = std::function<void(std::string_view compound, std::string_view reading)>;
 
-enum class SourceFormat { automatic, tab, skk, edict, jmdict };
+enum class SourceFormat { automatic, tsv, skk, edict, jmdict };
 
-// The format named on the command line ("tab", "skk", "edict", "jmdict", "auto"); false for
+// The format named on the command line ("tsv", "skk", "edict", "jmdict", "auto"); false for
 // another name.
 bool parse_source_format(std::string_view name, SourceFormat& format);
 
