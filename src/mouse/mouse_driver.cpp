@@ -3,36 +3,25 @@
 #include <cstring>
 
 #include "mouse/pointer.h"
+#include "platform/machine/display.h"
 #include "platform/machine/mouse_interrupt.h"
 #include "widgets/images.h"
 
 namespace mouse {
 
 std::int16_t mouse_driver_kind = 0;
-std::int16_t pointer_width = 0;
-std::int16_t pointer_height = 0;
-std::int16_t pointer_hot_x = 0;
-std::int16_t pointer_hot_y = 0;
+std::int16_t pointer_width = 0, pointer_height = 0;
+std::int16_t pointer_hot_x = 0, pointer_hot_y = 0;
 std::array<unsigned char, pointer_image_bytes> pointer_mask_image = {};
 std::array<unsigned char, pointer_image_bytes> pointer_picture_image = {};
 
 namespace {
 
-// Driver function numbers that both families share.
-constexpr std::uint16_t reset_function = 0;
-constexpr std::uint16_t set_position_function = 4;
-constexpr std::uint16_t define_cursor_function = 9;
+// The pointer's saved background is one column and one row larger than a 16x16 pointer; the
+// range keeps that 17x17 rectangle on the screen.
+constexpr int saved_pointer_size = 17;
 
-// The range functions differ: Microsoft's 7 and 8, NEC's 16 and 17.
-constexpr std::uint16_t microsoft_x_range = 7;
-constexpr std::uint16_t microsoft_y_range = 8;
-constexpr std::uint16_t nec_x_range = 16;
-constexpr std::uint16_t nec_y_range = 17;
-
-// BX after reset that marks a Microsoft-style driver (its button count).
-constexpr std::uint16_t microsoft_reset_bx = 2;
-
-void call_driver(std::uint16_t function, int bx, int cx, int dx) {
+void call_driver(platform::MouseFunction function, int bx, int cx, int dx) {
   platform::MouseRegisters registers;
   registers.ax = function;
   registers.bx = static_cast<std::uint16_t>(bx);
@@ -47,30 +36,31 @@ int open_mouse() {
   if (reset_mouse() == 1) return 1;
   set_default_pointer_shape();
   set_pointer_position(0, 0);
-  // 623 = 640 - 17 and 383 = 400 - 17: the 17x17 rectangle saved under the pointer stays on the
-  // screen.
-  set_pointer_range(0, 0, 623, 383);
+  // (623, 383): the 17x17 rectangle saved under the pointer stays on the screen.
+  set_pointer_range(0, 0, platform::screen_width - saved_pointer_size,
+                    platform::screen_height - saved_pointer_size);
   return 0;
 }
 
 int reset_mouse() {
   platform::MouseRegisters registers;
-  registers.ax = reset_function;
+  registers.ax = platform::mouse_reset;
   platform::mouse_interrupt(registers);
   if (registers.ax == 0) return 1;
-  mouse_driver_kind = registers.bx == microsoft_reset_bx ? 1 : 0;
+  mouse_driver_kind = registers.bx == platform::microsoft_reset_bx ? platform::microsoft_mouse_driver
+                                                                   : platform::nec_mouse_driver;
   return 0;
 }
 
 void set_pointer_position(int x, int y) {
-  call_driver(set_position_function, 0, x, y);
+  call_driver(platform::mouse_set_position, 0, x, y);
   if (pointer_shown == 1) redraw_pointer();
 }
 
 void set_pointer_range(int x_min, int y_min, int x_max, int y_max) {
-  bool microsoft = mouse_driver_kind == 1;
-  call_driver(microsoft ? microsoft_x_range : nec_x_range, 0, x_min, x_max);
-  call_driver(microsoft ? microsoft_y_range : nec_y_range, 0, y_min, y_max);
+  bool microsoft = mouse_driver_kind == platform::microsoft_mouse_driver;
+  call_driver(microsoft ? platform::microsoft_x_range : platform::nec_x_range, 0, x_min, x_max);
+  call_driver(microsoft ? platform::microsoft_y_range : platform::nec_y_range, 0, y_min, y_max);
 }
 
 void set_pointer_shape(int hot_x, int hot_y, const unsigned char* shape) {
@@ -92,7 +82,7 @@ void set_pointer_shape(int hot_x, int hot_y, const unsigned char* shape) {
   pointer_hot_y = static_cast<std::int16_t>(hot_y);
   // The driver's own cursor is never switched on; the pattern only keeps function 9 complete.
   platform::MouseRegisters registers;
-  registers.ax = define_cursor_function;
+  registers.ax = platform::mouse_define_cursor;
   registers.bx = static_cast<std::uint16_t>(hot_x);
   registers.cx = static_cast<std::uint16_t>(hot_y);
   registers.es_dx = pointer_mask_image.data();

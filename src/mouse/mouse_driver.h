@@ -10,7 +10,8 @@ namespace mouse {
 // Room for an 80x80 image in the screen's image format: 10 bytes a row of four planes, 80 rows.
 inline constexpr std::size_t pointer_image_bytes = 3204;
 
-// 1 for a Microsoft-style driver (BX = 2 at reset), 0 for an NEC-style one; set by reset_mouse.
+// platform::microsoft_mouse_driver (1, BX = 2 at reset) or platform::nec_mouse_driver (0); set by
+// reset_mouse.
 extern std::int16_t mouse_driver_kind;
 // Size of the installed pointer shape in pixels.
 extern std::int16_t pointer_width;

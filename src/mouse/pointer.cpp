@@ -15,14 +15,6 @@ std::int16_t pointer_shown = 0;
 
 namespace {
 
-// put_image actions.
-constexpr int put_or = 0;
-constexpr int put_and = 1;
-constexpr int put_copy = 3;
-
-// Driver function 3: position in CX, DX and the buttons.
-constexpr std::uint16_t read_function = 3;
-
 // Where the pointer was last drawn: its top-left corner, without the hot spot.
 std::int16_t pointer_x = 0;
 std::int16_t pointer_y = 0;
@@ -34,19 +26,19 @@ std::int16_t right_released = 0;
 
 platform::MouseRegisters read_driver() {
   platform::MouseRegisters registers;
-  registers.ax = read_function;
+  registers.ax = platform::mouse_read;
   platform::mouse_interrupt(registers);
   return registers;
 }
 
 void draw_pointer_at(int x, int y) {
   platform::get_image(x, y, x + pointer_width, y + pointer_height, pointer_save_image.data());
-  platform::put_image(x, y, pointer_mask_image.data(), put_and);
-  platform::put_image(x, y, pointer_picture_image.data(), put_or);
+  platform::put_image(x, y, pointer_mask_image.data(), platform::put_and);
+  platform::put_image(x, y, pointer_picture_image.data(), platform::put_or);
 }
 
 void put_background_back() {
-  platform::put_image(pointer_x, pointer_y, pointer_save_image.data(), put_copy);
+  platform::put_image(pointer_x, pointer_y, pointer_save_image.data(), platform::put_copy);
 }
 
 // The press filter: the button's first down state after an up one is a press, reported once.
@@ -90,7 +82,7 @@ void poll_mouse(std::int16_t& left, std::int16_t& right, std::int16_t& x, std::i
   platform::MouseRegisters registers = read_driver();
   x = static_cast<std::int16_t>(registers.cx);
   y = static_cast<std::int16_t>(registers.dx);
-  if (mouse_driver_kind == 1) {
+  if (mouse_driver_kind == platform::microsoft_mouse_driver) {
     left = static_cast<std::int16_t>(registers.bx & 1);
     right = static_cast<std::int16_t>((registers.bx >> 1) & 1);
   } else {
@@ -110,14 +102,15 @@ void poll_mouse(std::int16_t& left, std::int16_t& right, std::int16_t& x, std::i
   y = static_cast<std::int16_t>(y + pointer_hot_y);
 }
 
+MousePoll poll_once() {
+  MousePoll poll;
+  poll_mouse(poll.left, poll.right, poll.x, poll.y);
+  return poll;
+}
+
 void wait_click() {
-  std::int16_t left = 0;
-  std::int16_t right = 0;
-  std::int16_t x = 0;
-  std::int16_t y = 0;
-  do {
-    poll_mouse(left, right, x, y);
-  } while (left + right == 0);
+  for (MousePoll poll = poll_once(); poll.left + poll.right == 0; poll = poll_once()) {
+  }
   flush_keyboard();
 }
 
@@ -130,8 +123,8 @@ void draw_masked_image(int x, int y, const unsigned char* image) {
   std::size_t width = static_cast<std::size_t>(image[0] | image[1] << 8);
   std::size_t height = static_cast<std::size_t>(image[2] | image[3] << 8);
   std::size_t size = (width + 7) / 8 * height * 4 + 4;
-  platform::put_image(x, y, image, put_and);
-  platform::put_image(x, y, image + size, put_or);
+  platform::put_image(x, y, image, platform::put_and);
+  platform::put_image(x, y, image + size, platform::put_or);
 }
 
 }  // namespace mouse

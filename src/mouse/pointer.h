@@ -23,6 +23,15 @@ void redraw_pointer();
 // pointer follows the mouse, and is redrawn only when it moved.
 void poll_mouse(std::int16_t& left, std::int16_t& right, std::int16_t& x, std::int16_t& y);
 
+// What one poll_mouse reported.
+struct MousePoll {
+  std::int16_t left = 0, right = 0;  // 1 for a press reported on this poll
+  std::int16_t x = 0, y = 0;         // the pointer's tip
+};
+
+// One pass of a waiting loop (the menu, the dialogs, the click wait): poll_mouse into a record.
+MousePoll poll_once();
+
 // Waits for a press of either button, then empties the keyboard buffer (keys typed meanwhile are
 // lost). Called after a message that ends in "マウスのボタンを　おしてね。".
 void wait_click();

@@ -7,10 +7,10 @@
 namespace rules {
 
 std::size_t character_length(const char* text) {
-  auto first = static_cast<unsigned char>(text[0]);
-  if (first == 0) return 0;
-  if (!platform::is_sjis_lead(first)) return 1;
-  return text[1] != 0 ? 2 : 0;
+  if (text[0] == 0) return 0;
+  std::size_t bytes = platform::sjis_char_bytes(text);
+  // A lead byte right before the zero is no character: the text ends there.
+  return bytes == 1 && platform::is_sjis_lead(static_cast<unsigned char>(text[0])) ? 0 : bytes;
 }
 
 std::uint16_t character_code(const char* text) {
@@ -52,24 +52,24 @@ bool is_all_double_byte(const char* text) {
   return std::strlen(text) == 2 * count_characters(text);
 }
 
-int compound_fault(const char* compound, int max_chars) {
-  if (!is_all_double_byte(compound)) return 1;
+CompoundFault compound_fault(const char* compound, int max_chars) {
+  if (!is_all_double_byte(compound)) return compound_not_double_byte;
   std::size_t count = count_characters(compound);
-  if (count == 1) return 5;
-  if (count > static_cast<std::size_t>(max_chars)) return 4;
+  if (count == 1) return compound_one_character;
+  if (count > static_cast<std::size_t>(max_chars)) return compound_too_long;
   for (const char* c = compound; *c != 0; c += 2) {
-    if (!is_kanji(character_code(c))) return 2;
+    if (!is_kanji(character_code(c))) return compound_not_kanji;
   }
-  return 0;
+  return compound_accepted;
 }
 
-int reading_fault(const char* reading) {
-  if (!is_all_double_byte(reading)) return 1;
-  if (*reading == 0) return 3;
+ReadingFault reading_fault(const char* reading) {
+  if (!is_all_double_byte(reading)) return reading_not_double_byte;
+  if (*reading == 0) return reading_empty;
   for (const char* c = reading; *c != 0; c += 2) {
-    if (!is_hiragana(character_code(c))) return 2;
+    if (!is_hiragana(character_code(c))) return reading_not_hiragana;
   }
-  return 0;
+  return reading_accepted;
 }
 
 }  // namespace rules

@@ -41,13 +41,30 @@ inline bool is_hiragana(std::uint16_t code) {
   return code >= 0x829F && code <= 0x82F1;
 }
 
-// The entry checks' verdict on a typed compound (never empty) without their messages: 0 when
-// accepted, else the first fault in the checks' order: 1 not all double-byte, 5 one character,
-// 4 more than max_chars characters, 2 a character that is not kanji.
-int compound_fault(const char* compound, int max_chars);
+// Why the entry checks refuse a typed compound, by the game's codes: not all double-byte, a
+// character that is not kanji, more characters than max_compound_chars, a single character.
+enum CompoundFault : int {
+  compound_accepted = 0,
+  compound_not_double_byte = 1,
+  compound_not_kanji = 2,
+  compound_too_long = 4,
+  compound_one_character = 5
+};
 
-// The same for a reading: 0 when accepted, 1 not all double-byte, 3 empty, 2 a character that is
-// not hiragana.
-int reading_fault(const char* reading);
+// Why the entry checks refuse a typed reading: not all double-byte, a character that is not
+// hiragana, nothing typed.
+enum ReadingFault : int {
+  reading_accepted = 0,
+  reading_not_double_byte = 1,
+  reading_not_hiragana = 2,
+  reading_empty = 3
+};
+
+// The entry checks' verdict on a typed compound (never empty) without their messages: the first
+// fault in the checks' order (not all double-byte, one character, too long, not kanji).
+CompoundFault compound_fault(const char* compound, int max_chars);
+
+// The same for a reading: not all double-byte, empty, not hiragana.
+ReadingFault reading_fault(const char* reading);
 
 }  // namespace rules

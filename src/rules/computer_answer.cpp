@@ -39,6 +39,20 @@ bool starts_alike(const char* a, const char* b) {
   return a[0] == b[0];
 }
 
+// Equal compounds, character by character.
+bool same_compound(const char* a, const char* b) {
+  return starts_alike(a, b) && same_text(a, b);
+}
+
+// The first entry behind head whose compound equals compound (only among those played in this
+// game, with only_used), or null.
+WordEntry* find_entry(WordEntry& head, const char* compound, bool only_used) {
+  for (WordEntry* entry = head.next; entry != nullptr; entry = entry->next) {
+    if ((!only_used || entry->used == 1) && same_compound(entry->compound, compound)) return entry;
+  }
+  return nullptr;
+}
+
 // True when compound begins with the character at last (null: a compound without a character).
 bool continues(const char* compound, const char* last) {
   return last != nullptr && starts_alike(compound, last) && same_character(compound, last);
@@ -62,13 +76,13 @@ void prepare_game() {
   }
 }
 
-int choose_opening(char* compound, char* reading) {
-  if (saved_count == 0) return 10;
+TurnResult choose_opening(char* compound, char* reading) {
+  if (saved_count == 0) return no_answer;
   WordEntry* opening = nth_entry(word_list, draw_position(saved_count));
   opening->used = 1;
   copy_text(compound, opening->compound);
   copy_text(reading, opening->reading);
-  return 0;
+  return play_goes_on;
 }
 
 void show_computer_compound(const char* compound, const char* reading) {
@@ -82,36 +96,30 @@ void show_computer_compound(const char* compound, const char* reading) {
   platform::set_console_colour(7);
 }
 
-int breaks_chain(const char* compound, const char* previous) {
-  return continues(compound, last_character(previous)) ? 0 : 1;
+TurnResult breaks_chain(const char* compound, const char* previous) {
+  return continues(compound, last_character(previous)) ? play_goes_on : chain_broken;
 }
 
-int already_played(const char* compound) {
-  for (const WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) {
-    if (entry->used == 1 && starts_alike(entry->compound, compound) && same_text(entry->compound, compound))
-      return 2;
-  }
-  return 0;
+TurnResult already_played(const char* compound) {
+  return find_entry(word_list, compound, true) != nullptr ? compound_repeated : play_goes_on;
 }
 
-int already_known(const char* compound) {
-  for (const WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) {
-    if (starts_alike(entry->compound, compound) && same_text(entry->compound, compound)) return 2;
-  }
-  return 0;
+TurnResult already_known(const char* compound) {
+  return find_entry(word_list, compound, false) != nullptr ? compound_repeated : play_goes_on;
 }
 
-int check_player_compound(const char* player_compound, const char* computer_compound) {
-  if (breaks_chain(player_compound, computer_compound) != 0) return 1;
+TurnResult check_player_compound(const char* player_compound, const char* computer_compound) {
+  if (breaks_chain(player_compound, computer_compound) != play_goes_on) return chain_broken;
   return already_played(player_compound);
 }
 
-int check_taught_compound(const char* taught_compound, const char* last_compound) {
-  if (breaks_chain(taught_compound, last_compound) != 0) return 1;
+TurnResult check_taught_compound(const char* taught_compound, const char* last_compound) {
+  if (breaks_chain(taught_compound, last_compound) != play_goes_on) return chain_broken;
   return already_known(taught_compound);
 }
 
-int computer_answer(const char* player_compound, const char* player_reading, char* compound, char* reading) {
+TurnResult computer_answer(const char* player_compound, const char* player_reading, char* compound,
+                           char* reading) {
   shell::say(shell::message(6), 5);
 
   // One walk of the saved part does the work of two: the player's compound is marked where it
@@ -126,8 +134,7 @@ int computer_answer(const char* player_compound, const char* player_reading, cha
   bool found = false;
   for (std::size_t i = 0; i < saved_count && last_saved->next != nullptr; ++i) {
     WordEntry* entry = last_saved = last_saved->next;
-    if (!found && starts_alike(entry->compound, player_compound) &&
-        same_text(entry->compound, player_compound)) {
+    if (!found && same_compound(entry->compound, player_compound)) {
       entry->used = 1;
       found = true;
     }
@@ -141,19 +148,14 @@ int computer_answer(const char* player_compound, const char* player_reading, cha
     WordEntry* learned = words::insert_after(last_saved, player_compound, player_reading);
     if (learned != nullptr) learned->used = 1;
   }
-  if (count == 0) return 10;
+  if (count == 0) return no_answer;
 
   const WordEntry* answer = nth_entry(candidates, draw_position(count));
   copy_text(compound, answer->compound);
   copy_text(reading, answer->reading);
-  for (WordEntry* played = word_list.next; played != nullptr; played = played->next) {
-    if (starts_alike(played->compound, answer->compound) && same_text(played->compound, answer->compound)) {
-      played->used = 1;
-      break;
-    }
-  }
+  if (WordEntry* played = find_entry(word_list, answer->compound, false)) played->used = 1;
   words::clear_list(&candidates);
-  return 0;
+  return play_goes_on;
 }
 
 }  // namespace rules

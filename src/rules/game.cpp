@@ -20,16 +20,16 @@ struct GameTexts {
   std::array<char, text_buffer_bytes> player_reading{};
 };
 
-// The turns from the computer's opening on; answers the code that ended them (1, 2 or 10).
-int play_turns(GameTexts& t) {
+// The turns from the computer's opening on; answers the result that ended them.
+TurnResult play_turns(GameTexts& t) {
   for (;;) {
     show_computer_compound(t.computer_compound.data(), t.computer_reading.data());
     enter_word(t.player_compound.data(), t.player_reading.data());
-    int code = check_player_compound(t.player_compound.data(), t.computer_compound.data());
-    if (code != 0) return code;
+    TurnResult code = check_player_compound(t.player_compound.data(), t.computer_compound.data());
+    if (code != play_goes_on) return code;
     code = computer_answer(t.player_compound.data(), t.player_reading.data(), t.computer_compound.data(),
                            t.computer_reading.data());
-    if (code != 0) return code;
+    if (code != play_goes_on) return code;
   }
 }
 
@@ -38,14 +38,14 @@ int play_turns(GameTexts& t) {
 void play_game() {
   GameTexts texts;
   prepare_game();
-  if (choose_opening(texts.computer_compound.data(), texts.computer_reading.data()) != 0) {
+  if (choose_opening(texts.computer_compound.data(), texts.computer_reading.data()) == no_answer) {
     // An empty dictionary has no opening: the computer gives up at once. No compound of the
     // player's stands to be continued, so teaching is left to おしえる.
     shell::say(shell::message(7), 5);
     mouse::wait_click();
   } else {
-    int code = play_turns(texts);
-    if (code == 10) {
+    TurnResult code = play_turns(texts);
+    if (code == no_answer) {
       teach_after_loss(texts.player_compound.data(), texts.player_reading.data());
     } else {
       show_result(code);
@@ -54,8 +54,8 @@ void play_game() {
   words::save_new_entries();
 }
 
-void show_result(int code) {
-  shell::say(shell::message(code == 1 ? 8 : 9), 5);
+void show_result(TurnResult code) {
+  shell::say(shell::message(code == chain_broken ? 8 : 9), 5);
   mouse::wait_click();
 }
 

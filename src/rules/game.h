@@ -1,6 +1,7 @@
 #pragma once
 // One shiritori match against the computer, from its opening compound to a result, and the save
 // of what it learned.
+#include "rules/computer_answer.h"
 
 namespace rules {
 
@@ -8,8 +9,8 @@ namespace rules {
 // compounds learned or taught in it are in the dictionary file.
 void play_game();
 
-// Called by play_game at the end of a game the player lost: 1 (chain broken) says message 8,
-// 2 (compound played before) message 9; then waits for a click.
-void show_result(int code);
+// Called by play_game at the end of a game the player lost: chain_broken says message 8,
+// compound_repeated message 9; then waits for a click.
+void show_result(TurnResult code);
 
 }  // namespace rules

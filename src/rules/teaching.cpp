@@ -33,9 +33,9 @@ void teach_after_loss(const char* compound, const char* reading) {
   shell::say(shell::message(10), 5);
   for (;;) {
     enter_word(taught_compound.data(), taught_reading.data());
-    int code = check_taught_compound(taught_compound.data(), compound);
-    if (code == 0) break;
-    shell::say(shell::message(code == 1 ? 11 : 12), 5);
+    TurnResult code = check_taught_compound(taught_compound.data(), compound);
+    if (code == play_goes_on) break;
+    shell::say(shell::message(code == chain_broken ? 11 : 12), 5);
   }
   append_entry(taught_compound.data(), taught_reading.data());
 }
@@ -45,7 +45,7 @@ void teach_from_menu() {
   std::array<char, text_buffer_bytes> reading{};
   enter_word(compound.data(), reading.data());
   if (compound[0] == 0) return;
-  if (already_known(compound.data()) == 2) {
+  if (already_known(compound.data()) == compound_repeated) {
     shell::say(shell::message(13), 5);
     mouse::wait_click();
     return;

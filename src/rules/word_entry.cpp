@@ -48,26 +48,26 @@ void enter_word(char* compound, char* reading) {
       return;
     }
     mouse::flush_keyboard();
-  } while (check_compound(compound) != 0);
+  } while (check_compound(compound) != compound_accepted);
   do {
     shell::clear_rows(18, 20);
     platform::set_text_position(28, 18);
     platform::read_line(reading, text_buffer_bytes);
     mouse::flush_keyboard();
-  } while (check_reading(reading) != 0);
+  } while (check_reading(reading) != reading_accepted);
   leave_entry();
 }
 
-int check_compound(const char* compound) {
-  int code = compound_fault(compound, shell::max_compound_chars);
+CompoundFault check_compound(const char* compound) {
+  CompoundFault code = compound_fault(compound, shell::max_compound_chars);
   switch (code) {
-    case 0:
+    case compound_accepted:
       shell::say(shell::message(20), 5);
       break;
-    case 5:
+    case compound_one_character:
       shell::say(shell::message(19), 5);
       break;
-    case 4:
+    case compound_too_long:
       if (shell::max_compound_chars == 2) {
         shell::say(shell::message(17), 5);
       } else {
@@ -75,17 +75,18 @@ int check_compound(const char* compound) {
         write_limit(shell::max_compound_chars);
       }
       break;
-    default:
+    case compound_not_double_byte:
+    case compound_not_kanji:
       shell::say(shell::message(14), 5);
       break;
   }
   return code;
 }
 
-int check_reading(const char* reading) {
-  int code = reading_fault(reading);
-  if (code == 3) shell::say(shell::message(16), 5);
-  if (code == 1 || code == 2) shell::say(shell::message(15), 5);
+ReadingFault check_reading(const char* reading) {
+  ReadingFault code = reading_fault(reading);
+  if (code == reading_empty) shell::say(shell::message(16), 5);
+  if (code == reading_not_double_byte || code == reading_not_hiragana) shell::say(shell::message(15), 5);
   return code;
 }
 

@@ -2,6 +2,7 @@
 // The player's compound and its reading, typed into the lower box through the input method and
 // held in each field until its form passes: two or more kanji up to max_compound_chars, a reading
 // of hiragana only. Whether the compound fits the game is judged by the caller.
+#include "rules/characters.h"
 
 namespace rules {
 
@@ -11,13 +12,13 @@ namespace rules {
 // text cursor hidden on return.
 void enter_word(char* compound, char* reading);
 
-// Called by enter_word on a typed compound (never empty). Says why it is refused and answers the
-// reason: 1 not all double-byte, 5 one character, 4 more than max_compound_chars characters, 2 a
-// character that is not kanji; 0 says message 20, the prompt for the reading.
-int check_compound(const char* compound);
+// Called by enter_word on a typed compound (never empty). Says why it is refused (message 14, 17,
+// 18 with the limit, or 19) and answers the fault; an accepted compound says message 20, the
+// prompt for the reading.
+CompoundFault check_compound(const char* compound);
 
-// Called by enter_word on a typed reading. Says why it is refused and answers the reason: 1 not
-// all double-byte, 3 empty, 2 a character that is not hiragana; 0 says nothing.
-int check_reading(const char* reading);
+// Called by enter_word on a typed reading. Says why it is refused (message 15 or 16) and answers
+// the fault; an accepted reading says nothing.
+ReadingFault check_reading(const char* reading);
 
 }  // namespace rules

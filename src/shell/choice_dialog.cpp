@@ -19,11 +19,6 @@ struct LabelPlace {
 // Where the captions of the frame and the two options stand, and their colour on face 15.
 constexpr std::array<LabelPlace, 3> label_places = {{{20, 8, 4}, {21, 10, 1}, {21, 13, 1}}};
 
-// Strictly inside: a pointer on an edge is outside.
-bool inside(const widgets::Rect& r, int x, int y) {
-  return r.left < x && x < r.right && r.top < y && y < r.bottom;
-}
-
 void draw_caption(const ChoiceDialog& dialog, int index, int colour, int background) {
   const LabelPlace& place = label_places[static_cast<std::size_t>(index)];
   widgets::draw_label(place.column, place.row, dialog.labels[static_cast<std::size_t>(index)], colour,
@@ -37,21 +32,20 @@ widgets::Rect rect(int left, int top, int width, int height) {
 
 }  // namespace
 
-ChoiceDialog make_choice_dialog(const char* title, const char* first_option, const char* second_option) {
+ChoiceDialog open_choice_dialog(const char* title, const char* first_option, const char* second_option) {
   constexpr int frame_left = 120;
   constexpr int frame_top = 88;
   widgets::Rect frame = rect(frame_left, frame_top, 240, 146);
   // Options stand 30 in from the frame's left and 26 from its right, 48 and 96 below its top.
   int option_width = (frame.right - 26) - (frame_left + 30);
-  return {{frame, rect(frame_left + 30, frame_top + 48, option_width, 32),
-           rect(frame_left + 30, frame_top + 96, option_width, 32)},
-          {title, first_option, second_option}};
-}
-
-void open_choice_dialog(ChoiceDialog& dialog) {
+  ChoiceDialog dialog = {{frame, rect(frame_left + 30, frame_top + 48, option_width, 32),
+                          rect(frame_left + 30, frame_top + 96, option_width, 32)},
+                         {title, first_option, second_option}};
   widgets::open_panel(dialog.rects[0], "UP");
   draw_caption(dialog, 0, label_places[0].colour, 15);
   for (int option = 1; option <= 2; ++option) draw_option_up(dialog, option);
+  mouse::show_pointer();
+  return dialog;
 }
 
 void draw_option_up(ChoiceDialog& dialog, int option) {
@@ -62,17 +56,11 @@ void draw_option_up(ChoiceDialog& dialog, int option) {
 int wait_for_option(ChoiceDialog& dialog, int first_message) {
   int code = 0;
   for (;;) {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    mouse::poll_mouse(left, right, x, y);
+    mouse::MousePoll poll = mouse::poll_once();
     // The frame holds both options, so an option found later wins; outside, the code stays.
-    for (int i = 0; i < 3; ++i) {
-      if (inside(dialog.rects[static_cast<std::size_t>(i)], x, y)) code = i;
-    }
+    code = widgets::hit_test(dialog.rects.data(), 3, poll.x, poll.y, code);
     say(message(first_message + code), 5);
-    if (left && code != 0) {
+    if (poll.left && code != 0) {
       mouse::hide_pointer();
       widgets::draw_pressed_panel(dialog.rects[static_cast<std::size_t>(code)], "DOWN", 2);
       draw_caption(dialog, code, 4, 2);

@@ -13,12 +13,10 @@ struct ChoiceDialog {
   std::array<const char*, 3> labels;   // the title, then the options' captions
 };
 
-// A dialog in the one geometry both use, with these captions.
-ChoiceDialog make_choice_dialog(const char* title, const char* first_option, const char* second_option);
-
-// Saves the screen under the frame and draws the frame, the title and both options up. The
-// caller closes it with close_panel on rects[0].
-void open_choice_dialog(ChoiceDialog& dialog);
+// Called by choose_dictionary and ask_quit with the pointer hidden: a dialog in the one geometry
+// both use, with these captions. Saves the screen under the frame, draws the frame, the title and
+// both options up, and shows the pointer. The caller closes it with close_panel on rects[0].
+ChoiceDialog open_choice_dialog(const char* title, const char* first_option, const char* second_option);
 
 // Polls until a left press lands while the selection code is an option, saying message
 // first_message + code on every pass. The code starts at 0 and keeps its value while the pointer

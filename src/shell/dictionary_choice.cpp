@@ -47,9 +47,7 @@ void copy_name(std::array<char, N>& field, const char* text) {
 
 void choose_dictionary() {
   ChoiceDialog dialog =
-      make_choice_dialog("どのデータで勝負する？"_sj, "みんなのデータを使う"_sj, "自分用のデータを使う"_sj);
-  open_choice_dialog(dialog);
-  mouse::show_pointer();
+      open_choice_dialog("どのデータで勝負する？"_sj, "みんなのデータを使う"_sj, "自分用のデータを使う"_sj);
   int option = wait_for_option(dialog, 21);
   if (option == shared_option) {
     dictionary_file_name = default_dictionary_file_name;

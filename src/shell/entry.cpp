@@ -33,11 +33,11 @@ void run(int argc, char** argv) {
     mouse::show_pointer();
     run_menu_loop();
     mouse::hide_pointer();
-    int result = ask_quit();
+    QuitAnswer answer = ask_quit();
     words::clear_list(&words::word_list);
     set_dictionary_loaded(false);
     mouse::hide_pointer();
-    if (result == 1) shut_down();
+    if (answer == quit_game) shut_down();
   }
 }
 

@@ -17,8 +17,8 @@
 namespace shell {
 namespace {
 
-constexpr int no_button = 3;
-constexpr int quit_button = 1;
+// The menu's hover codes: the index into menu_buttons, or none.
+enum MenuButton : int { start_button = 0, quit_button = 1, teach_button = 2, no_button = 3 };
 
 struct ButtonLabel {
   int column;
@@ -33,20 +33,15 @@ const ButtonLabel button_labels[3] = {
     {47, 22, "おしえる"_sj},
 };
 
-// Strictly inside: a pointer on a button's edge is on no button.
-bool inside(const widgets::Rect& r, int x, int y) {
-  return r.left < x && x < r.right && r.top < y && y < r.bottom;
-}
-
 void run_action(int button) {
   switch (button) {
-    case 0:
+    case start_button:
       rules::play_game();
       break;
-    case 1:
+    case quit_button:
       words::save_new_entries();
       break;
-    default:
+    case teach_button:
       rules::teach_from_menu();
       break;
   }
@@ -57,20 +52,14 @@ void run_action(int button) {
 void run_menu_loop() {
   bool done = false;
   while (!done) {
-    std::int16_t left = 0;
-    std::int16_t right = 0;
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    mouse::poll_mouse(left, right, x, y);
+    mouse::MousePoll poll = mouse::poll_once();
     platform::set_text_position(66, 24);
     // The generator is never seeded; time spent in the menu is what varies the games.
     std::rand();
-    int hover = no_button;
-    for (int i = 0; i < 3; ++i) {
-      if (inside(menu_buttons[static_cast<std::size_t>(i)], x, y)) hover = i;
-    }
+    // A pointer on a button's edge is on no button.
+    int hover = widgets::hit_test(menu_buttons.data(), 3, poll.x, poll.y, no_button);
     say(message(hover), 5);
-    if (left && hover < no_button) {
+    if (poll.left && hover < no_button) {
       widgets::Rect& button = menu_buttons[static_cast<std::size_t>(hover)];
       const ButtonLabel& label = button_labels[hover];
       mouse::hide_pointer();

@@ -26,6 +26,15 @@ void field(std::int16_t left, std::int16_t right, std::int16_t top, std::int16_t
   widgets::draw_pressed_panel(r, "DOWN", 1);
 }
 
+// One of the two boxes, from its top: the box, the compound field, the reading field and the
+// name column.
+void draw_entry_box(std::int16_t top) {
+  panel(100, 400, top, static_cast<std::int16_t>(top + 105));
+  field(200, 390, static_cast<std::int16_t>(top + 10), static_cast<std::int16_t>(top + 48));
+  field(200, 390, static_cast<std::int16_t>(top + 60), static_cast<std::int16_t>(top + 95));
+  panel(40, 72, top, static_cast<std::int16_t>(top + 105));
+}
+
 void draw_menu_buttons() {
   std::int16_t left = 96;
   for (widgets::Rect& button : menu_buttons) {
@@ -42,7 +51,7 @@ void draw_menu_buttons() {
 
 void draw_play_screen() {
   platform::set_function_key_line(0);
-  platform::clear_screen(3);
+  platform::clear_screen(platform::clear_text | platform::clear_graphics);
   // The cleared screen holds no colour 7, so the flood tiles all of it.
   platform::paint_tiled(151, 101, static_cast<int>(widgets::brick_tile.size()), widgets::brick_tile.data(),
                         7);
@@ -54,15 +63,9 @@ void draw_play_screen() {
   mouse::draw_masked_image(500, 280, widgets::opponent_lower.data());
   platform::draw_ellipse(520, 120, 105, 70, 2, 32, 0, 0, 0, 0, 7, 0, 0);
   choose_dictionary();
-  // The computer's box, then the player's: box, compound field, reading field, name column.
-  panel(100, 400, 73, 178);
-  field(200, 390, 83, 121);
-  field(200, 390, 133, 168);
-  panel(40, 72, 73, 178);
-  panel(100, 400, 201, 306);
-  field(200, 390, 211, 249);
-  field(200, 390, 261, 296);
-  panel(40, 72, 201, 306);
+  // The computer's box, then the player's.
+  draw_entry_box(73);
+  draw_entry_box(201);
   widgets::draw_label(16, 7, "じゅくご"_sj, 1, 15);
   widgets::draw_label(16, 10, "よみがな"_sj, 1, 15);
   widgets::draw_label(16, 15, "じゅくご"_sj, 1, 15);

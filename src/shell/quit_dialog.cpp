@@ -7,16 +7,14 @@
 
 namespace shell {
 
-int ask_quit() {
+QuitAnswer ask_quit() {
   ChoiceDialog dialog =
-      make_choice_dialog("ほんとうにやめちゃうの？"_sj, "せんしゅのこうたい"_sj, "ほんとうにやめちゃう"_sj);
-  open_choice_dialog(dialog);
-  mouse::show_pointer();
+      open_choice_dialog("ほんとうにやめちゃうの？"_sj, "せんしゅのこうたい"_sj, "ほんとうにやめちゃう"_sj);
   // The boxes' compounds and the speech lie over the dialog on the text screen.
   clear_rows(7, 16);
   int option = wait_for_option(dialog, 25);
   widgets::close_panel(dialog.rects[0]);
-  return option == 1 ? 0 : 1;
+  return option == 1 ? change_player : quit_game;
 }
 
 }  // namespace shell

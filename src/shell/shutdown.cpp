@@ -8,7 +8,7 @@ namespace shell {
 
 void shut_down() {
   platform::set_text_cursor(1);
-  platform::set_graphics_mode(-1);
+  platform::set_graphics_mode(platform::default_screen_mode);
   platform::fep_close();
   platform::close_console();
   platform::close_graphics();

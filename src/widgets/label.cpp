@@ -13,7 +13,8 @@ constexpr int cell = 16;
 
 // Draws a single-byte character in a whole cell, so a half-width name still fills its column.
 void draw_single_byte(int x, int y, std::uint8_t byte, int fg, int bg) {
-  platform::draw_box(x, y, x + cell - 1, y + cell - 1, bg, 2, 1, bg, 0, 0);
+  platform::draw_box(x, y, x + cell - 1, y + cell - 1, bg, platform::box_rectangle, platform::box_filled, bg,
+                     0, 0);
   platform::draw_half_width(x + cell / 4, y, byte, fg, bg);
 }
 
@@ -37,17 +38,16 @@ void draw_text(int x, int y, const char* text, int fg, int bg, int mode, const c
     y = (y - 1) * 16;
   }
   bool down = std::strcmp(direction, "TATE") == 0;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  while (*bytes != 0) {
+  for (std::size_t length; *text != 0; text += length) {
     // A lead byte with a trail is one glyph; any other byte, a lone last byte among them, is a
     // single-byte character, so the walk never steps over the terminating zero.
-    if (platform::is_sjis_lead(bytes[0]) && bytes[1] != 0) {
+    length = platform::sjis_char_bytes(text);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    if (length == 2) {
       platform::draw_kanji(x, y, jis_code(static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1])), mode, 1, fg,
                            bg);
-      bytes += 2;
     } else {
       draw_single_byte(x, y, bytes[0], fg, bg);
-      bytes += 1;
     }
     if (down) {
       y += cell;

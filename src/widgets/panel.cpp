@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/dos/program.h"
-#include "platform/machine/console.h"
 #include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
 
@@ -15,22 +14,26 @@ namespace {
 constexpr int bevel = 5;
 
 // Edge and face colours of every panel the game draws.
-constexpr int light_edge = 7;
-constexpr int dark_edge = 8;
-constexpr int default_face = 15;
+enum PanelColour : int { light_edge = 7, dark_edge = 8, default_face = 15 };
+
+// The four edges of a Rect as the bevel's arithmetic names them.
+struct Edges {
+  int L, R, T, B;
+};
+
+Edges edges(const Rect& r) {
+  return {r.left, r.right, r.top, r.bottom};
+}
 
 void line(int x1, int y1, int x2, int y2, int colour) {
-  platform::draw_box(x1, y1, x2, y2, colour, 0, 0, 0, 0, 0);
+  platform::draw_box(x1, y1, x2, y2, colour, platform::box_line, platform::box_solid, 0, 0, 0);
 }
 
 // One bevel: the outline of its band from the corner (x, y), which is (L, T) or (R, B), along its
 // long edge to (R, T), down the split and across the face to (L, B), and back to the corner;
 // then flooded from the pixel just inside that corner.
 void draw_band(const Rect& r, int x, int y, int colour) {
-  int L = r.left;
-  int R = r.right;
-  int T = r.top;
-  int B = r.bottom;
+  auto [L, R, T, B] = edges(r);
   line(x, y, R, T, colour);
   line(R, T, R - bevel, T + bevel, colour);
   line(R - bevel, T + bevel, L + bevel, B - bevel, colour);
@@ -45,9 +48,9 @@ void save_background(Rect& r) {
   // get_image leaves alone, later puts back nothing rather than stray bytes.
   r.saved_background = static_cast<unsigned char*>(std::calloc(size, 1));
   if (r.saved_background == nullptr) {
-    platform::print_error("メモリ不足です。熟語の数を減らして下さい。"_sj);
-    platform::set_graphics_mode(-1);
-    platform::exit_program(1);
+    // No line feed: the message stands as the text screen comes back.
+    platform::fatal(platform::FatalEnding::standard_error_then_text_mode, 1, "%s",
+                    "メモリ不足です。熟語の数を減らして下さい。"_sj);
   }
   int width = r.right - r.left + 1;
   int height = r.bottom - r.top + 1;
@@ -61,6 +64,18 @@ void save_background(Rect& r) {
 
 }  // namespace
 
+bool inside(const Rect& r, int x, int y) {
+  return r.left < x && x < r.right && r.top < y && y < r.bottom;
+}
+
+int hit_test(const Rect* rects, int count, int x, int y, int none) {
+  int hit = none;
+  for (int i = 0; i < count; ++i) {
+    if (inside(rects[i], x, y)) hit = i;
+  }
+  return hit;
+}
+
 std::size_t background_bytes(const Rect& r) {
   // Computed in full width: in 16 bits a rectangle of more than 64 KB would get a short buffer.
   long width = r.right - r.left + 1;
@@ -71,18 +86,16 @@ std::size_t background_bytes(const Rect& r) {
 
 void draw_framed_panel(Rect& r, const char* style, int light, int dark, int face, const char* save) {
   if (std::strcmp(save, "YES") == 0) save_background(r);
-  int L = r.left;
-  int R = r.right;
-  int T = r.top;
-  int B = r.bottom;
-  platform::draw_box(L, T, R, B, 0, 2, 1, 0, 0, 0);
+  auto [L, R, T, B] = edges(r);
+  platform::draw_box(L, T, R, B, 0, platform::box_rectangle, platform::box_filled, 0, 0, 0);
   bool raised = std::strcmp(style, "UP") == 0;
   int upper = raised ? light : dark;
   int lower = raised ? dark : light;
   draw_band(r, L, T, upper);
   // Drawn second, so the two 45-degree split lines take the lower band's colour.
   draw_band(r, R, B, lower);
-  platform::draw_box(L + bevel, T + bevel, R - bevel, B - bevel, face, 2, 1, face, 0, 0);
+  platform::draw_box(L + bevel, T + bevel, R - bevel, B - bevel, face, platform::box_rectangle,
+                     platform::box_filled, face, 0, 0);
 }
 
 void open_panel(Rect& r, const char* style) {
@@ -100,7 +113,7 @@ void draw_pressed_panel(Rect& r, const char* style, int face) {
 void close_panel(Rect& r) {
   // A second close of the same Rect finds nothing to put back instead of a released buffer.
   if (r.saved_background == nullptr) return;
-  platform::put_image(r.left, r.top, r.saved_background, 3);
+  platform::put_image(r.left, r.top, r.saved_background, platform::put_copy);
   std::free(r.saved_background);
   r.saved_background = nullptr;
 }

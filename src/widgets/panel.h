@@ -14,6 +14,13 @@ struct Rect {
   unsigned char* saved_background = nullptr;
 };
 
+// The loops' hit test: strictly inside on all four sides, so a pointer on an edge is outside.
+bool inside(const Rect& r, int x, int y);
+
+// The index of the last of rects that (x, y) is inside, or none when it is inside no rect: later
+// rects win, so an option drawn on a dialog's frame wins over the frame.
+int hit_test(const Rect* rects, int count, int x, int y, int none);
+
 // Size of the image that covers the rectangle exactly: (right - left + 8) / 8 bytes a plane row,
 // four planes a row, and the 4-byte header (only the header for an empty rectangle).
 std::size_t background_bytes(const Rect& r);

@@ -51,59 +51,57 @@ constexpr void put_planar(std::array<unsigned char, N>& out, std::size_t at, std
   }
 }
 
+// Calls f(x, y, colour) for every pixel of the rows, left to right and top down; colour is -1
+// where the picture is transparent.
+template <std::size_t W, std::size_t H, typename F>
+constexpr void for_each_pixel(const std::array<std::string_view, H>& rows, F f) {
+  check_rows<W>(rows);
+  for (std::size_t y = 0; y < H; ++y) {
+    for (std::size_t x = 0; x < W; ++x) f(x, y, colour_of(rows[y][x]));
+  }
+}
+
 // A pointer shape: header, one mask plane (1 where the screen shows through), then the picture.
 template <std::size_t W, std::size_t H>
 consteval auto pointer_shape(const std::array<std::string_view, H>& rows) {
-  check_rows<W>(rows);
   constexpr std::size_t b = plane_row_bytes(W);
   std::array<unsigned char, 4 + H * b + H * b * 4> out{};
   put_header(out, 0, W, H);
-  for (std::size_t y = 0; y < H; ++y) {
-    for (std::size_t x = 0; x < W; ++x) {
-      int colour = colour_of(rows[y][x]);
-      if (colour < 0) {
-        out[4 + y * b + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-      } else {
-        put_planar(out, 4 + H * b, b, x, y, colour);
-      }
+  for_each_pixel<W, H>(rows, [&](std::size_t x, std::size_t y, int colour) {
+    if (colour < 0) {
+      out[4 + y * b + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+    } else {
+      put_planar(out, 4 + H * b, b, x, y, colour);
     }
-  }
+  });
   return out;
 }
 
 // A masked image: a mask image (15 where the screen shows through) and a picture image.
 template <std::size_t W, std::size_t H>
 consteval auto masked_image(const std::array<std::string_view, H>& rows) {
-  check_rows<W>(rows);
   constexpr std::size_t b = plane_row_bytes(W);
   constexpr std::size_t size = image_bytes(W, H);
   std::array<unsigned char, size * 2> out{};
   put_header(out, 0, W, H);
   put_header(out, size, W, H);
-  for (std::size_t y = 0; y < H; ++y) {
-    for (std::size_t x = 0; x < W; ++x) {
-      int colour = colour_of(rows[y][x]);
-      if (colour < 0) {
-        put_planar(out, 4, b, x, y, 15);
-      } else {
-        put_planar(out, size + 4, b, x, y, colour);
-      }
+  for_each_pixel<W, H>(rows, [&](std::size_t x, std::size_t y, int colour) {
+    if (colour < 0) {
+      put_planar(out, 4, b, x, y, 15);
+    } else {
+      put_planar(out, size + 4, b, x, y, colour);
     }
-  }
+  });
   return out;
 }
 
 // A fill tile: 8x8 pixels, no header, no transparency, 4 bytes a row for colour bits 0 to 3.
 consteval std::array<unsigned char, 32> tile(const std::array<std::string_view, 8>& rows) {
-  check_rows<8>(rows);
   std::array<unsigned char, 32> out{};
-  for (std::size_t y = 0; y < 8; ++y) {
-    for (std::size_t x = 0; x < 8; ++x) {
-      int colour = colour_of(rows[y][x]);
-      if (colour < 0) throw "a tile has no transparent pixels";
-      put_planar(out, 0, 1, x, y, colour);
-    }
-  }
+  for_each_pixel<8, 8>(rows, [&](std::size_t x, std::size_t y, int colour) {
+    if (colour < 0) throw "a tile has no transparent pixels";
+    put_planar(out, 0, 1, x, y, colour);
+  });
   return out;
 }
 

@@ -17,7 +17,7 @@
 namespace words {
 namespace {
 
-// One entry of a new dictionary, in the fields the DOS game held them in.
+// One entry of a new dictionary, in the 10- and 20-byte fields the reader holds its pieces in.
 struct DefaultEntry {
   std::array<char, 10> compound;
   std::array<char, 20> reading;
@@ -37,8 +37,7 @@ const char* file_name() {
 }
 
 [[noreturn]] void cannot_create() {
-  platform::print_error("ファイルが作成できません。\n"_sj);
-  platform::exit_program(1);
+  platform::fatal(platform::FatalEnding::standard_error, 1, "%s\n", "ファイルが作成できません。"_sj);
 }
 
 // Fills word_list from an open file; loading stops where memory runs out, so that saved_count
@@ -83,7 +82,7 @@ void load_dictionary() {
       read_into_list(file);
       return;
     }
-    // The DOS game tried again for ever; a file it has just written and still cannot read will
+    // Trying again for ever would hang the game: a file it has just written and still cannot read will
     // not become readable by another try.
     if (created) cannot_create();
     create_dictionary();

@@ -5,7 +5,7 @@
 
 namespace words {
 
-// Appends "\"compound\",\"reading\"" and CR LF: what the DOS game's text-mode stream wrote.
+// Appends "\"compound\",\"reading\"" and CR LF: what "\"%s\",\"%s\"\n" gives through a DOS text-mode stream.
 void append_entry_line(std::string& out, std::string_view compound, std::string_view reading);
 
 }  // namespace words

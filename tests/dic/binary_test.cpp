@@ -16,10 +16,11 @@
 #include <vector>
 
 #include "dic_story.h"
+#include "support/default_dictionary.h"
 
 namespace {
 
-using dic_story::line;
+using default_dictionary::entry_line;
 
 std::string read_whole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -87,11 +88,11 @@ struct Interrupted {
 class DicAtomicWrite : public ::testing::TestWithParam<Interrupted> {};
 
 TEST_P(DicAtomicWrite, KilledBeforeTheRenameTheOldFileStaysWhole) {
-  const std::string old_file = line("日本", "にっぽん") + line("本日", "ほんじつ") + "\x1A";
+  const std::string old_file = entry_line("日本", "にっぽん") + entry_line("本日", "ほんじつ") + "\x1A";
   const std::string folder = make_folder();
   ASSERT_FALSE(folder.empty());
   write_whole(folder + "/wordlink.dic", old_file);
-  write_whole(folder + "/taro.dic", line("学校", "がっこう") + line("日本", "にほん") + "\x1A");
+  write_whole(folder + "/taro.dic", entry_line("学校", "がっこう") + entry_line("日本", "にほん") + "\x1A");
   write_whole(folder + "/words.txt", "学校\tがっこう\n");
 
   int status = run_binary(folder, GetParam().arguments, true);
@@ -108,13 +109,13 @@ TEST_P(DicAtomicWrite, KilledBeforeTheRenameTheOldFileStaysWhole) {
   EXPECT_EQ(read_whole(folder + "/wordlink.dic"), GetParam().written);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, DicAtomicWrite,
-                         ::testing::Values(Interrupted{{"merge", "taro.dic", "wordlink.dic", "-o",
-                                                        "wordlink.dic"},
-                                                       line("学校", "がっこう") + line("日本", "にほん") +
-                                                           line("本日", "ほんじつ") + "\x1A"},
-                                           Interrupted{{"import", "words.txt", "-o", "wordlink.dic"},
-                                                       line("学校", "がっこう") + "\x1A"}));
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DicAtomicWrite,
+    ::testing::Values(Interrupted{{"merge", "taro.dic", "wordlink.dic", "-o", "wordlink.dic"},
+                                  entry_line("学校", "がっこう") + entry_line("日本", "にほん") +
+                                      entry_line("本日", "ほんじつ") + "\x1A"},
+                      Interrupted{{"import", "words.txt", "-o", "wordlink.dic"},
+                                  entry_line("学校", "がっこう") + "\x1A"}));
 
 // A dictionary of distinct two-kanji compounds, from the first kanji of JIS level 1 on.
 std::string many_entries(std::size_t count) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the utility's tests share: running one command in a scenario's directory, and fixture
-// lines in the game's format and in EUC-JP.
+// text in EUC-JP (lines in the game's format come from support/default_dictionary.h).
 #include <iconv.h>
 
 #include <cstdio>
@@ -25,11 +25,6 @@ inline scenario::Outcome run_dic(const scenario::Story& story, const dic::Argume
     std::fflush(stdout);
     platform::exit_program(code);
   });
-}
-
-// One line of a dictionary as the game writes it.
-inline std::string line(const std::string& compound, const std::string& reading) {
-  return scenario::sjis("\"" + compound + "\",\"" + reading + "\"") + "\r\n";
 }
 
 inline std::string euc_jp(const std::string& utf8) {

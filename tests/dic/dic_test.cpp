@@ -6,24 +6,23 @@
 #include <string>
 
 #include "dic_story.h"
+#include "support/default_dictionary.h"
 
 namespace {
 
+using default_dictionary::entry_line;
 using dic_story::euc_jp;
-using dic_story::line;
 using dic_story::run_dic;
 using scenario::Outcome;
 using scenario::sjis;
 using scenario::Story;
 
-const std::string default_file = line("日本", "にっぽん") + line("本日", "ほんじつ") +
-                                 line("本当", "ほんとう") + line("当日", "とうじつ") +
-                                 line("入口", "いりぐち") + "\x1A";
+const std::string default_file = default_dictionary::file();
 
 TEST(DicList, PrintsEveryEntryAsTheGameLoadsIt) {
-  std::string file = line("日本", "にっぽん") +
+  std::string file = entry_line("日本", "にっぽん") +
                      sjis("本日,ほんじつ,余分\r\n\"入 口\",\"いりぐち\"\r\n\"当日\"") + "\x1A" +
-                     line("学校", "がっこう");
+                     entry_line("学校", "がっこう");
   Outcome outcome = run_dic(Story{}.file("my.dic", file), {"list", "my.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.standard_output, "日本\tにっぽん\n本日\tほんじつ\n入\t\n口\tいりぐち\n当日\t\n");
@@ -44,13 +43,13 @@ TEST(DicCheck, AFileAsTheGameWritesItIsClean) {
 
 TEST(DicCheck, ReportsByLineWhatTheGameWouldReadOtherwise) {
   const std::string lone_lead = sjis("日").substr(0, 1);
-  std::string file = line("日本", "にっぽん") +                           // 1: clean
+  std::string file = entry_line("日本", "にっぽん") +                     // 1: clean
                      sjis("\"本 日\",\"ほんじつ\"\r\n") +                 // 2: split
                      sjis("\"本当\",\"ほんとう\",\"余分\"\r\n") +         // 3: third field
-                     line("日本語", "にほんご") +                         // 4: too long at /M 2
-                     line("学校", "ガッコウ") +                           // 5: katakana
+                     entry_line("日本語", "にほんご") +                   // 4: too long at /M 2
+                     entry_line("学校", "ガッコウ") +                     // 5: katakana
                      sjis("\"日") + lone_lead + sjis("\",\"あ\"\r\n") +   // 6: broken double-byte
-                     line("日本", "にほん") +                             // 7: duplicate of line 1
+                     entry_line("日本", "にほん") +                       // 7: duplicate of line 1
                      sjis("\"入口\",\"いりぐち\"") + "\x1A" + "garbage";  // 8: no line end; after the mark
   Outcome outcome = run_dic(Story{}.file("d.dic", file), {"check", "d.dic"});
   EXPECT_EQ(outcome.exit_code, 1);
@@ -71,7 +70,7 @@ TEST(DicCheck, ReportsByLineWhatTheGameWouldReadOtherwise) {
 }
 
 TEST(DicCheck, TakesTheLengthLimitAsTheGameDoes) {
-  std::string file = line("日本国民", "にほんこくみん") + "\x1A";
+  std::string file = entry_line("日本国民", "にほんこくみん") + "\x1A";
   for (const dic::Arguments& arguments :
        {dic::Arguments{"check", "d.dic", "/M", "4"}, dic::Arguments{"check", "d.dic", "/m4"}}) {
     EXPECT_EQ(run_dic(Story{}.file("d.dic", file), arguments).exit_code, 0);
@@ -127,10 +126,10 @@ TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
   Outcome outcome = run_dic(Story{}.file("words.txt", words).file("SKK-JISYO.S", skk),
                             {"import", "words.txt", "SKK-JISYO.S", "-o", "out.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("out.dic"), line("日本", "にっぽん") + line("学校", "がっこう") +
-                                         line("合校", "がっこう") + line("電気", "でんき") +
-                                         line("伝記", "でんき") + line("電機", "でんき") +
-                                         line("東京", "とうきょう") + "\x1A");
+  EXPECT_EQ(outcome.file("out.dic"), entry_line("日本", "にっぽん") + entry_line("学校", "がっこう") +
+                                         entry_line("合校", "がっこう") + entry_line("電気", "でんき") +
+                                         entry_line("伝記", "でんき") + entry_line("電機", "でんき") +
+                                         entry_line("東京", "とうきょう") + "\x1A");
   EXPECT_EQ(outcome.error_output,
             "mojitsunagi-dic: words.txt: tab-separated UTF-8, 9 pairs\n"
             "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary, 6 pairs\n"
@@ -143,7 +142,7 @@ TEST(DicImport, LongerCompoundsWithMaxAndTheOutputOnStandardOutput) {
   Outcome outcome = run_dic(Story{}.file("w.txt", "日本国民\tにほんこくみん\n一二三四五\tいちにさんしご\n"),
                             {"import", "--max", "4", "w.txt"});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.standard_output, line("日本国民", "にほんこくみん") + "\x1A");
+  EXPECT_EQ(outcome.standard_output, entry_line("日本国民", "にほんこくみん") + "\x1A");
 }
 
 TEST(DicImport, DebiansLargeSkkDictionaryGivesTensOfThousandsOfCleanEntries) {

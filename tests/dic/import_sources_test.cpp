@@ -4,11 +4,12 @@
 #include <string>
 
 #include "dic_story.h"
+#include "support/default_dictionary.h"
 
 namespace {
 
+using default_dictionary::entry_line;
 using dic_story::euc_jp;
-using dic_story::line;
 using dic_story::run_dic;
 using scenario::Outcome;
 using scenario::Story;
@@ -29,8 +30,9 @@ const std::string edict_text =
     "学校 [がっこう] /(n) school (again)/\n"
     "大和;倭(oK) [やまと] /(n) Yamato/\n";
 
-const std::string edict_kept = line("日本", "にほん") + line("学校", "がっこう") + line("上手", "うわて") +
-                               line("東京", "とうきょう") + line("大和", "やまと") + "\x1A";
+const std::string edict_kept = entry_line("日本", "にほん") + entry_line("学校", "がっこう") +
+                               entry_line("上手", "うわて") + entry_line("東京", "とうきょう") +
+                               entry_line("大和", "やまと") + "\x1A";
 
 const std::string edict_counts =
     "mojitsunagi-dic: read 14 pairs, kept 5, dropped 9: 1 not all kanji, 4 not 2 to 2 characters, 1 reading "
@@ -86,7 +88,7 @@ const std::string jmdict_text = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 TEST(DicImportJmdict, PairsEachSpellingWithItsReadings) {
   Outcome outcome = run_dic(Story{}.file("JMdict_e", jmdict_text), {"import", "JMdict_e"});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.standard_output, line("上手", "うわて") + line("学校", "がっこう") + "\x1A");
+  EXPECT_EQ(outcome.standard_output, entry_line("上手", "うわて") + entry_line("学校", "がっこう") + "\x1A");
   EXPECT_EQ(
       outcome.error_output,
       "mojitsunagi-dic: JMdict_e: JMdict XML, 4 pairs\n"
@@ -139,7 +141,7 @@ TEST(DicImport, ReplacesAnExistingOutputWholeAndKeepsItsPermissions) {
       run_dic(Story{}.file("words.txt", "学校\tがっこう\n").file("out.dic", std::string(5000, 'x')),
               {"import", "words.txt", "-o", "out.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("out.dic"), line("学校", "がっこう") + "\x1A");
+  EXPECT_EQ(outcome.file("out.dic"), entry_line("学校", "がっこう") + "\x1A");
 }
 
 TEST(DicImportEdict, DebiansEdictGivesTensOfThousandsOfCleanEntries) {

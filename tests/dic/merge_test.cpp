@@ -3,10 +3,11 @@
 #include <string>
 
 #include "dic_story.h"
+#include "support/default_dictionary.h"
 
 namespace {
 
-using dic_story::line;
+using default_dictionary::entry_line;
 using dic_story::run_dic;
 using scenario::Outcome;
 using scenario::sjis;
@@ -15,9 +16,9 @@ using scenario::Story;
 // The player's file teaches 本日 and 日本 (read as にほん) before the shared one; each file also
 // holds a compound twice. The shared file's third field and lone compound load as the game has them.
 const std::string personal =
-    line("本日", "ほんじつ") + line("日本", "にほん") + line("本日", "ほんび") + "\x1A";
-const std::string shared = line("日本", "にっぽん") + sjis("本当,ほんとう,余分\r\n当日\r\n") +
-                           line("入口", "いりぐち") + line("本当", "ほんと") + "\x1A";
+    entry_line("本日", "ほんじつ") + entry_line("日本", "にほん") + entry_line("本日", "ほんび") + "\x1A";
+const std::string shared = entry_line("日本", "にっぽん") + sjis("本当,ほんとう,余分\r\n当日\r\n") +
+                           entry_line("入口", "いりぐち") + entry_line("本当", "ほんと") + "\x1A";
 
 struct MergeCase {
   dic::Arguments arguments;
@@ -39,13 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
     Orders, DicMerge,
     ::testing::Values(
         MergeCase{{"merge", "taro.dic", "wordlink.dic", "-o", "out.dic"},
-                  line("本日", "ほんじつ") + line("日本", "にほん") + line("本当", "ほんとう") +
-                      line("当日", "") + line("入口", "いりぐち") + "\x1A",
+                  entry_line("本日", "ほんじつ") + entry_line("日本", "にほん") +
+                      entry_line("本当", "ほんとう") + entry_line("当日", "") +
+                      entry_line("入口", "いりぐち") + "\x1A",
                   "mojitsunagi-dic: taro.dic: 3 entries\nmojitsunagi-dic: wordlink.dic: 5 entries\n"
                   "mojitsunagi-dic: read 8 entries, kept 5, dropped 3 duplicate compounds\n"},
         MergeCase{{"merge", "-o", "out.dic", "wordlink.dic", "taro.dic"},
-                  line("日本", "にっぽん") + line("本当", "ほんとう") + line("当日", "") +
-                      line("入口", "いりぐち") + line("本日", "ほんじつ") + "\x1A",
+                  entry_line("日本", "にっぽん") + entry_line("本当", "ほんとう") + entry_line("当日", "") +
+                      entry_line("入口", "いりぐち") + entry_line("本日", "ほんじつ") + "\x1A",
                   "mojitsunagi-dic: wordlink.dic: 5 entries\nmojitsunagi-dic: taro.dic: 3 entries\n"
                   "mojitsunagi-dic: read 8 entries, kept 5, dropped 3 duplicate compounds\n"}));
 
@@ -53,14 +55,15 @@ TEST(DicMerge, TheOutputMayBeOneOfTheInputs) {
   Outcome outcome = run_dic(Story{}.file("taro.dic", personal).file("wordlink.dic", shared),
                             {"merge", "wordlink.dic", "taro.dic", "-o", "wordlink.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("wordlink.dic"), line("日本", "にっぽん") + line("本当", "ほんとう") +
-                                              line("当日", "") + line("入口", "いりぐち") +
-                                              line("本日", "ほんじつ") + "\x1A");
+  EXPECT_EQ(outcome.file("wordlink.dic"), entry_line("日本", "にっぽん") + entry_line("本当", "ほんとう") +
+                                              entry_line("当日", "") + entry_line("入口", "いりぐち") +
+                                              entry_line("本日", "ほんじつ") + "\x1A");
   EXPECT_EQ(outcome.file("taro.dic"), personal);
 }
 
 TEST(DicMerge, EntriesBehindAnEndMarkAreLeftOutAndNeverLostFromTheirFile) {
-  const std::string hidden = line("日本", "にっぽん") + "\x1A" + line("学校", "がっこう") + "\x1A";
+  const std::string hidden =
+      entry_line("日本", "にっぽん") + "\x1A" + entry_line("学校", "がっこう") + "\x1A";
   Outcome refused = run_dic(Story{}.file("taro.dic", personal).file("wordlink.dic", hidden),
                             {"merge", "taro.dic", "wordlink.dic", "-o", "wordlink.dic"});
   EXPECT_EQ(refused.exit_code, 2);
@@ -73,7 +76,8 @@ TEST(DicMerge, EntriesBehindAnEndMarkAreLeftOutAndNeverLostFromTheirFile) {
   Outcome elsewhere = run_dic(Story{}.file("taro.dic", personal).file("wordlink.dic", hidden),
                               {"merge", "taro.dic", "wordlink.dic", "-o", "out.dic"});
   EXPECT_EQ(elsewhere.exit_code, 0);
-  EXPECT_EQ(elsewhere.file("out.dic"), line("本日", "ほんじつ") + line("日本", "にほん") + "\x1A");
+  EXPECT_EQ(elsewhere.file("out.dic"),
+            entry_line("本日", "ほんじつ") + entry_line("日本", "にほん") + "\x1A");
   EXPECT_NE(elsewhere.error_output.find("wordlink.dic: 1 entries, and 1 behind its end mark left out\n"),
             std::string::npos)
       << elsewhere.error_output;

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "dic_story.h"
+#include "support/default_dictionary.h"
 
 namespace {
 
-using dic_story::line;
+using default_dictionary::entry_line;
 using dic_story::run_dic;
 using scenario::Outcome;
 using scenario::Story;
@@ -14,10 +15,10 @@ using scenario::Story;
 // 日 begins four compounds: 日本 can be answered with 本日 (twice in the file, one compound) or
 // 本当; 日日 with the three others that begin with 日, since once played it cannot answer itself;
 // 日光 and 日本語 with nothing.
-const std::string chain_file = line("日本", "にっぽん") + line("本日", "ほんじつ") +
-                               line("本当", "ほんとう") + line("日日", "ひび") + line("日光", "にっこう") +
-                               line("本日", "ほんじつ") + line("日本語", "にほんご") +
-                               line("入口", "いりぐち") + "\x1A";
+const std::string chain_file = entry_line("日本", "にっぽん") + entry_line("本日", "ほんじつ") +
+                               entry_line("本当", "ほんとう") + entry_line("日日", "ひび") +
+                               entry_line("日光", "にっこう") + entry_line("本日", "ほんじつ") +
+                               entry_line("日本語", "にほんご") + entry_line("入口", "いりぐち") + "\x1A";
 
 TEST(DicNext, ListsTheComputersAnswersInFileOrderWithTheAnswersToEach) {
   Outcome outcome = run_dic(Story{}.file("d.dic", chain_file), {"next", "日", "d.dic"});

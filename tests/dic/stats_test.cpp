@@ -8,11 +8,12 @@
 #include "dic_story.h"
 #include "rules/computer_answer.h"
 #include "shell/state.h"
+#include "support/default_dictionary.h"
 #include "words/dictionary_file.h"
 
 namespace {
 
-using dic_story::line;
+using default_dictionary::entry_line;
 using dic_story::run_dic;
 using scenario::Outcome;
 using scenario::Story;
@@ -21,9 +22,10 @@ using scenario::Story;
 // but not for /M4, where 国 becomes a third dead end; and behind a first end mark, up to a second
 // one, 名人, which the game never loads (or 名 would begin a compound).
 const std::string stats_file =
-    line("日本", "にっぽん") + line("本日", "ほんじつ") + line("本当", "ほんとう") +
-    line("当日", "とうじつ") + line("入口", "いりぐち") + line("出口", "でぐち") + line("日本", "にほん") +
-    line("日本国", "にほんこく") + line("本名", "ほんみょう") + "\x1A" + line("名人", "めいじん") + "\x1A";
+    entry_line("日本", "にっぽん") + entry_line("本日", "ほんじつ") + entry_line("本当", "ほんとう") +
+    entry_line("当日", "とうじつ") + entry_line("入口", "いりぐち") + entry_line("出口", "でぐち") +
+    entry_line("日本", "にほん") + entry_line("日本国", "にほんこく") + entry_line("本名", "ほんみょう") +
+    "\x1A" + entry_line("名人", "めいじん") + "\x1A";
 
 TEST(DicStats, ReadableInATerminal) {
   Outcome outcome = run_dic(Story{}.file("d.dic", stats_file), {"stats", "d.dic"});
@@ -86,7 +88,7 @@ TEST(DicStats, EveryKanjiWithTopZero) {
 
 TEST(DicStats, CompoundsAreTheSameWhenTheGameComparesThemEqual) {
   // A lead byte at the end of a field is no character for the game: 日本 and 日本 with it are one.
-  std::string file = line("日本", "にっぽん") + "\"" + scenario::sjis("日本") + "\x93\",\"" +
+  std::string file = entry_line("日本", "にっぽん") + "\"" + scenario::sjis("日本") + "\x93\",\"" +
                      scenario::sjis("にほん") + "\"\r\n\x1A";
   Outcome outcome = run_dic(Story{}.file("d.dic", file), {"stats", "d.dic", "--tsv"});
   EXPECT_NE(outcome.standard_output.find(
@@ -98,7 +100,7 @@ TEST(DicStats, CompoundsAreTheSameWhenTheGameComparesThemEqual) {
 TEST(DicStats, CountsWhatTheComputerCanPlayEvenWhereAPlayerCannot) {
   // 日本語 is refused at /M2, but the computer answers a compound ending with 日 with it, so 日 is
   // no dead end; 語 is none either, since a player cannot type the compound that leads to it.
-  std::string file = line("本日", "ほんじつ") + line("日本語", "にほんご") + "\x1A";
+  std::string file = entry_line("本日", "ほんじつ") + entry_line("日本語", "にほんご") + "\x1A";
   Outcome outcome = run_dic(Story{}.file("d.dic", file), {"stats", "d.dic", "--tsv"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_NE(outcome.standard_output.find("dead-end kanji\t0\n"), std::string::npos)

@@ -12,39 +12,38 @@
 
 namespace {
 
-using platform::headless::MouseDriver;
 using scenario::Outcome;
 using scenario::Story;
-
-struct DriverCase {
-  MouseDriver driver;
-  std::string expected;  // open_mouse's result, the kind, the range, the position
-};
 
 // The range only sticks when the functions of the right family are used: each driver ignores
 // the other family's numbers.
 TEST(OpenMouse, RecognisesTheDriverAndSetsTheRangeWithItsOwnFunctions) {
-  const std::vector<DriverCase> cases = {
-      {MouseDriver::microsoft, "0 kind 1 x 0-623 y 0-383 at 0,0"},
-      {MouseDriver::nec, "0 kind 0 x 0-623 y 0-383 at 0,0"},
-  };
-  for (const DriverCase& c : cases) {
-    Outcome outcome = scenario::run(Story{}.driver(c.driver), [] {
-      int result = mouse::open_mouse();
+  for (platform::MouseDriverKind driver : {platform::microsoft_mouse_driver, platform::nec_mouse_driver}) {
+    Outcome outcome = scenario::run(Story{}.driver(driver), [] {
+      scenario::report("result", mouse::open_mouse());
       const platform::MouseState& m = platform::machine().mouse;
-      mouse_test::report("%d kind %d x %d-%d y %d-%d at %d,%d", result, mouse::mouse_driver_kind, m.x_min,
-                         m.x_max, m.y_min, m.y_max, m.position_x, m.position_y);
+      scenario::report("kind", mouse::mouse_driver_kind);
+      scenario::report("x range", std::to_string(m.x_min) + "-" + std::to_string(m.x_max));
+      scenario::report("y range", std::to_string(m.y_min) + "-" + std::to_string(m.y_max));
+      scenario::report("position", std::to_string(m.position_x) + "," + std::to_string(m.position_y));
     });
-    EXPECT_EQ(outcome.standard_output, c.expected);
+    SCOPED_TRACE(driver == platform::microsoft_mouse_driver ? "Microsoft-style" : "NEC-style");
+    EXPECT_EQ(outcome.reported("result"), "0");
+    EXPECT_EQ(outcome.reported("kind"), std::to_string(driver));
+    EXPECT_EQ(outcome.reported("x range"), "0-623");
+    EXPECT_EQ(outcome.reported("y range"), "0-383");
+    EXPECT_EQ(outcome.reported("position"), "0,0");
   }
 }
 
 TEST(OpenMouse, WithoutADriverAnswersOneAndInstallsNothing) {
-  Outcome outcome = scenario::run(Story{}.driver(MouseDriver::none), [] {
-    int result = mouse::open_mouse();
-    mouse_test::report("%d %d %d", result, mouse::pointer_width, mouse::pointer_height);
+  Outcome outcome = scenario::run(Story{}.driver(platform::no_mouse_driver), [] {
+    scenario::report("result", mouse::open_mouse());
+    scenario::report("pointer size",
+                     std::to_string(mouse::pointer_width) + "x" + std::to_string(mouse::pointer_height));
   });
-  EXPECT_EQ(outcome.standard_output, "1 0 0");
+  EXPECT_EQ(outcome.reported("result"), "1");
+  EXPECT_EQ(outcome.reported("pointer size"), "0x0");
 }
 
 TEST(SetPointerShape, SpreadsTheMaskOverFourPlanesAndTellsTheDriverTheHotSpot) {
@@ -66,24 +65,32 @@ TEST(SetPointerShape, SpreadsTheMaskOverFourPlanesAndTellsTheDriverTheHotSpot) {
       if (mouse::pointer_picture_image[4 + static_cast<std::size_t>(i)] != shape[36 + i]) ++mismatches;
     }
     const platform::MouseState& m = platform::machine().mouse;
-    mouse_test::report("%dx%d hot %d,%d driver hot %d,%d header %d,%d mismatches %d", mouse::pointer_width,
-                       mouse::pointer_height, mouse::pointer_hot_x, mouse::pointer_hot_y, m.hot_x, m.hot_y,
-                       mouse::pointer_mask_image[0], mouse::pointer_picture_image[2], mismatches);
+    auto pair = [](int a, int b) { return std::to_string(a) + "," + std::to_string(b); };
+    scenario::report("pointer size", pair(mouse::pointer_width, mouse::pointer_height));
+    scenario::report("hot spot", pair(mouse::pointer_hot_x, mouse::pointer_hot_y));
+    scenario::report("driver's hot spot", pair(m.hot_x, m.hot_y));
+    scenario::report("image headers", pair(mouse::pointer_mask_image[0], mouse::pointer_picture_image[2]));
+    scenario::report("bytes that differ from the shape", mismatches);
   });
-  EXPECT_EQ(outcome.standard_output, "16x16 hot 4,0 driver hot 4,0 header 16,16 mismatches 0");
+  EXPECT_EQ(outcome.reported("pointer size"), "16,16");
+  EXPECT_EQ(outcome.reported("hot spot"), "4,0");
+  EXPECT_EQ(outcome.reported("driver's hot spot"), "4,0");
+  EXPECT_EQ(outcome.reported("image headers"), "16,16");
+  EXPECT_EQ(outcome.reported("bytes that differ from the shape"), "0");
 }
 
 TEST(StartUp, PollReportsTheFingertipAt144And350UntilTheMouseMoves) {
-  for (MouseDriver driver : {MouseDriver::microsoft, MouseDriver::nec}) {
+  for (platform::MouseDriverKind driver : {platform::microsoft_mouse_driver, platform::nec_mouse_driver}) {
     Outcome outcome = scenario::run(Story{}.driver(driver).idle(2).move(300, 200), [] {
       mouse_test::start_mouse();
-      for (int i = 0; i < 3; ++i) {
-        std::int16_t left, right, x, y;
-        mouse::poll_mouse(left, right, x, y);
-        mouse_test::report("%d,%d ", x, y);
+      for (int i = 1; i <= 3; ++i) {
+        mouse::MousePoll poll = mouse::poll_once();
+        scenario::report("poll " + std::to_string(i), std::to_string(poll.x) + "," + std::to_string(poll.y));
       }
     });
-    EXPECT_EQ(outcome.standard_output, "144,350 144,350 300,200 ");
+    EXPECT_EQ(outcome.reported("poll 1"), "144,350");
+    EXPECT_EQ(outcome.reported("poll 2"), "144,350");
+    EXPECT_EQ(outcome.reported("poll 3"), "300,200");
   }
 }
 

@@ -19,7 +19,7 @@ using scenario::Story;
 // Background of the pointer pictures: two colours, so the outline shows against both.
 void striped_background() {
   mouse_test::open_screen(3);
-  platform::draw_box(0, 0, 639, 99, 4, 2, 1, 4, 0, 0);
+  platform::draw_box(0, 0, 639, 99, 4, platform::box_rectangle, platform::box_filled, 4, 0, 0);
 }
 
 struct PointerCase {
@@ -73,7 +73,7 @@ TEST(Pointer, IsRedrawnOnlyWhenMovedAndPutsBackTheBackgroundSavedBeforeTheDrawin
     mouse_test::open_screen(3);
     mouse_test::start_mouse();  // top-left corner at (140, 350)
     mouse::show_pointer();
-    platform::draw_box(130, 340, 170, 380, 5, 2, 1, 5, 0, 0);
+    platform::draw_box(130, 340, 170, 380, 5, platform::box_rectangle, platform::box_filled, 5, 0, 0);
     std::int16_t left, right, x, y;
     for (int i = 0; i < 3; ++i) mouse::poll_mouse(left, right, x, y);
   });

@@ -12,25 +12,27 @@
 
 namespace {
 
-using platform::headless::MouseDriver;
 using scenario::Outcome;
 using scenario::Story;
 
-// Polls once per scripted step and reports "left right" of each poll.
-std::string buttons_seen(MouseDriver driver, const std::function<void(Story&)>& steps, int polls) {
+// Polls once per scripted step; answers the presses of each poll, left then right ("10": a left
+// press), polls apart by spaces.
+std::string buttons_seen(platform::MouseDriverKind driver, const std::function<void(Story&)>& steps,
+                         int polls) {
   Story story;
   story.driver(driver);
   steps(story);
   Outcome outcome = scenario::run(story, [polls] {
     mouse_test::start_mouse();
+    std::string seen;
     for (int i = 0; i < polls; ++i) {
-      std::int16_t left, right, x, y;
-      mouse::poll_mouse(left, right, x, y);
-      mouse_test::report("%s%d%d", i == 0 ? "" : " ", left, right);
+      mouse::MousePoll poll = mouse::poll_once();
+      seen += (i == 0 ? "" : " ") + std::to_string(poll.left) + std::to_string(poll.right);
     }
+    scenario::report("presses by poll", seen);
   });
   EXPECT_EQ(outcome.exit_code, 0) << outcome.error_output;
-  return outcome.standard_output;
+  return outcome.reported("presses by poll");
 }
 
 struct PressCase {
@@ -40,7 +42,7 @@ struct PressCase {
   std::string expected;
 };
 
-class PollMouse : public ::testing::TestWithParam<MouseDriver> {};
+class PollMouse : public ::testing::TestWithParam<platform::MouseDriverKind> {};
 
 TEST_P(PollMouse, ReportsEachPressOnceAndOnlyAfterTheButtonWasSeenUp) {
   const std::vector<PressCase> cases = {
@@ -63,19 +65,23 @@ TEST_P(PollMouse, AddsTheHotSpotAndKeepsTheFingertipWithin4And0To627And383) {
   story.driver(GetParam()).move(1000, 1000).move(-50, -50).move(320, 200).move(3, 390);
   Outcome outcome = scenario::run(story, [] {
     mouse_test::start_mouse();
-    for (int i = 0; i < 4; ++i) {
-      std::int16_t left, right, x, y;
-      mouse::poll_mouse(left, right, x, y);
-      mouse_test::report("%s%d,%d", i == 0 ? "" : " ", x, y);
+    for (int i = 1; i <= 4; ++i) {
+      mouse::MousePoll poll = mouse::poll_once();
+      scenario::report("tip after move " + std::to_string(i),
+                       std::to_string(poll.x) + "," + std::to_string(poll.y));
     }
   });
-  EXPECT_EQ(outcome.standard_output, "627,383 4,0 320,200 4,383");
+  EXPECT_EQ(outcome.reported("tip after move 1"), "627,383");
+  EXPECT_EQ(outcome.reported("tip after move 2"), "4,0");
+  EXPECT_EQ(outcome.reported("tip after move 3"), "320,200");
+  EXPECT_EQ(outcome.reported("tip after move 4"), "4,383");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDrivers, PollMouse, ::testing::Values(MouseDriver::microsoft, MouseDriver::nec),
-                         [](const ::testing::TestParamInfo<MouseDriver>& info) {
-                           return info.param == MouseDriver::microsoft ? std::string("Microsoft")
-                                                                       : std::string("Nec");
+INSTANTIATE_TEST_SUITE_P(BothDrivers, PollMouse,
+                         ::testing::Values(platform::microsoft_mouse_driver, platform::nec_mouse_driver),
+                         [](const ::testing::TestParamInfo<platform::MouseDriverKind>& info) {
+                           return info.param == platform::microsoft_mouse_driver ? std::string("Microsoft")
+                                                                                 : std::string("Nec");
                          });
 
 TEST(WaitClick, ReturnsOnEitherButtonAndThrowsAwayTheKeysTypedMeanwhile) {
@@ -84,11 +90,12 @@ TEST(WaitClick, ReturnsOnEitherButtonAndThrowsAwayTheKeysTypedMeanwhile) {
       mouse_test::start_mouse();
       for (char c : std::string("abc")) platform::machine().keyboard.push_back(static_cast<std::uint8_t>(c));
       mouse::wait_click();
-      mouse_test::report("after %d reads, keys left %d", static_cast<int>(platform::machine().input_changes),
-                         platform::dos_console_input());
+      scenario::report("reads", static_cast<long long>(platform::machine().input_changes));
+      scenario::report("key left", platform::dos_console_input());
     });
     EXPECT_EQ(outcome.exit_code, 0) << outcome.error_output;
-    EXPECT_EQ(outcome.standard_output, "after 3 reads, keys left 0") << "button " << button;
+    EXPECT_EQ(outcome.reported("reads"), "3") << "button " << button;
+    EXPECT_EQ(outcome.reported("key left"), "0") << "button " << button;
   }
 }
 

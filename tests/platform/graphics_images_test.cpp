@@ -36,7 +36,7 @@ TEST_F(GraphicsTest, PutImageCopiesPlaneRows) {
       eeeeeeeeeeee
       eeeeeeeeeeee
       eeeeeeeeeeee)"));
-  platform::put_image(1, 1, sample_bytes.data(), 3);
+  platform::put_image(1, 1, sample_bytes.data(), platform::put_copy);
   EXPECT_EQ(read_grid(0, 0, 12, 4), picture(R"(
       eeeeeeeeeeee
       e1248f....3e
@@ -52,7 +52,7 @@ TEST_F(GraphicsTest, ImagesSurviveARoundTrip) {
   const Grid patch = read_grid(203, 17, 13, 37);  // a width that does not fill its bytes
   std::vector<unsigned char> image(4 + 2 * 4 * 37);
   platform::get_image(203, 17, 215, 53, image.data());
-  platform::put_image(500, 300, image.data(), 3);
+  platform::put_image(500, 300, image.data(), platform::put_copy);
   EXPECT_EQ(read_grid(500, 300, 13, 37), patch);
 
   const auto screen = platform::machine().pixels;
@@ -60,7 +60,7 @@ TEST_F(GraphicsTest, ImagesSurviveARoundTrip) {
   std::vector<unsigned char> whole(4 + 80 * 400 * 4);
   platform::get_image(0, 0, 639, 399, whole.data());
   platform::machine().pixels.fill(0);
-  platform::put_image(0, 0, whole.data(), 3);
+  platform::put_image(0, 0, whole.data(), platform::put_copy);
   EXPECT_TRUE(platform::machine().pixels == screen);
 }
 
@@ -82,8 +82,11 @@ TEST_P(PutActions, CombineEachPlane) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Actions, PutActions,
-                         ::testing::Values(ActionCase{3, {"f.69", "...."}}, ActionCase{1, {"5.41", "...."}},
-                                           ActionCase{0, {"f5eb", "5a3c"}}, ActionCase{2, {"55c3", "5a3c"}}));
+                         ::testing::Values(ActionCase{platform::put_copy, {"f.69", "...."}},
+                                           ActionCase{platform::put_and, {"5.41", "...."}},
+                                           ActionCase{platform::put_or, {"f5eb", "5a3c"}},
+                                           // 2 is no action: nothing changes.
+                                           ActionCase{2, {"55c3", "5a3c"}}));
 
 // The pointer and the opponent are drawn as a mask put with AND, then a picture put with OR.
 TEST_F(GraphicsTest, AndThenOrDrawsAMaskedPicture) {
@@ -94,8 +97,8 @@ TEST_F(GraphicsTest, AndThenOrDrawsAMaskedPicture) {
   write_grid(0, 0, {"0a0c"});  // 0 where the mask is 15
   platform::get_image(0, 0, 3, 0, drawing.data());
   write_grid(0, 0, {"3333"});
-  platform::put_image(0, 0, mask.data(), 1);
-  platform::put_image(0, 0, drawing.data(), 0);
+  platform::put_image(0, 0, mask.data(), platform::put_and);
+  platform::put_image(0, 0, drawing.data(), platform::put_or);
   EXPECT_EQ(read_grid(0, 0, 4, 1), (Grid{"3a3c"}));
 }
 
@@ -147,7 +150,7 @@ TEST_P(Puts, DrawOnlyWhenTheWholeImageIsOnTheScreen) {
   }
   const Placement p = GetParam();
   const auto changes = platform::machine().screen_changes;
-  platform::put_image(p.x, p.y, image.data(), 3);
+  platform::put_image(p.x, p.y, image.data(), platform::put_copy);
   int lit = 0;
   for (const std::uint8_t colour : platform::machine().pixels) lit += colour == 6;
   EXPECT_EQ(lit, p.drawn ? 64 : 0);
@@ -164,11 +167,11 @@ INSTANTIATE_TEST_SUITE_P(Corners, Puts,
 TEST_F(GraphicsTest, ImagesLargerThanTheScreenAreNotRead) {
   const auto changes = platform::machine().screen_changes;
   const std::vector<unsigned char> header_only{0xFF, 0xFF, 0x01, 0x00};
-  platform::put_image(0, 0, header_only.data(), 3);
+  platform::put_image(0, 0, header_only.data(), platform::put_copy);
   const std::vector<unsigned char> too_tall{0x01, 0x00, 0x91, 0x01};  // 1 x 401
-  platform::put_image(0, 0, too_tall.data(), 0);
+  platform::put_image(0, 0, too_tall.data(), platform::put_or);
   const std::vector<unsigned char> empty{0x00, 0x00, 0x00, 0x00};
-  platform::put_image(0, 0, empty.data(), 3);
+  platform::put_image(0, 0, empty.data(), platform::put_copy);
   EXPECT_EQ(pixel(0, 0), 0);
   EXPECT_EQ(platform::machine().screen_changes, changes);
 }

@@ -1,6 +1,5 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
@@ -13,8 +12,8 @@ namespace {
 using scenario::Outcome;
 using scenario::Story;
 
-// Reads one line at column 28, row 15 into a buffer of `size` bytes and leaves what came back in
-// the file "line" (the bytes) and "overflowed".
+// Reads one line at column 28, row 15 into a buffer of `size` bytes and reports what came back:
+// "line" (the bytes stored), "overflowed", "zero after the line" and "byte past the buffer".
 std::function<void()> read_field(std::size_t size) {
   return [size] {
     scenario::open_screen();
@@ -24,28 +23,32 @@ std::function<void()> read_field(std::size_t size) {
     platform::set_console_colour(6);
     std::vector<char> buffer(size + 8, 'X');
     platform::LineInput input = platform::read_line(buffer.data(), size);
-    std::ofstream("line", std::ios::binary).write(buffer.data(), static_cast<std::streamsize>(input.length));
-    std::ofstream("overflowed") << input.overflowed << ' ' << buffer[input.length] << buffer[size];
+    scenario::report("line", std::string(buffer.data(), input.length));
+    scenario::report("overflowed", input.overflowed);
+    scenario::report("zero after the line", buffer[input.length] == 0);
+    scenario::report("byte past the buffer", std::string(1, buffer[size]));
   };
 }
 
 TEST(LineInput, BackspaceTakesBackAWholeDoubleByteCharacter) {
-  Outcome outcome = scenario::run(Story{}.type("日本").key(8).type("人").key('\r'), read_field(256));
+  Outcome outcome = scenario::run(
+      Story{}.type("日本").key(platform::backspace_key).type("人").key(platform::enter_key), read_field(256));
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("line"), scenario::sjis("日人"));
+  EXPECT_EQ(outcome.reported("line"), scenario::sjis("日人"));
   EXPECT_EQ(outcome.screen.text(28, 15, 6), "日人  ");
   EXPECT_EQ(outcome.screen.cell(28, 15).colour, 6) << "echo in console colour 6, yellow";
 }
 
 TEST(LineInput, EnterIsNotStoredAndAnEmptyLineGivesNothing) {
-  Outcome outcome = scenario::run(Story{}.key('\r'), read_field(256));
-  EXPECT_EQ(outcome.file("line"), "");
-  EXPECT_EQ(outcome.file("overflowed").substr(0, 2), "0 ");
+  Outcome outcome = scenario::run(Story{}.key(platform::enter_key), read_field(256));
+  EXPECT_EQ(outcome.reported("line"), "");
+  EXPECT_EQ(outcome.reported("overflowed"), "0");
 }
 
 TEST(LineInput, BackspaceOnAnEmptyLineDoesNothing) {
-  Outcome outcome = scenario::run(Story{}.key(8).type("a").key('\r'), read_field(256));
-  EXPECT_EQ(outcome.file("line"), "a");
+  Outcome outcome =
+      scenario::run(Story{}.key(platform::backspace_key).type("a").key(platform::enter_key), read_field(256));
+  EXPECT_EQ(outcome.reported("line"), "a");
 }
 
 struct OverflowCase {
@@ -58,10 +61,11 @@ class LineInputOverflow : public ::testing::TestWithParam<OverflowCase> {};
 
 TEST_P(LineInputOverflow, RefusesWhatDoesNotFitAndNeverWritesPastTheBuffer) {
   const OverflowCase& c = GetParam();
-  Outcome outcome = scenario::run(Story{}.type(c.typed).key('\r'), read_field(c.size));
-  EXPECT_EQ(outcome.file("line"), scenario::sjis(c.kept));
-  // Overflow flag, the zero after the text, and the byte just past the buffer left alone.
-  EXPECT_EQ(outcome.file("overflowed"), std::string("1 ") + '\0' + 'X');
+  Outcome outcome = scenario::run(Story{}.type(c.typed).key(platform::enter_key), read_field(c.size));
+  EXPECT_EQ(outcome.reported("line"), scenario::sjis(c.kept));
+  EXPECT_EQ(outcome.reported("overflowed"), "1");
+  EXPECT_EQ(outcome.reported("zero after the line"), "1");
+  EXPECT_EQ(outcome.reported("byte past the buffer"), "X") << "left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LineInputOverflow,
@@ -71,9 +75,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LineInputOverflow,
                                            OverflowCase{"漢字", 4, "漢"}));
 
 TEST(LineInput, PreEditShowsUnderlinedAtTheCursorThenTheCommittedText) {
-  Outcome outcome = scenario::run(
-      Story{}.compose("にほん").snapshot("composing").type("日本").snapshot("committed").key('\r'),
-      read_field(256));
+  Outcome outcome = scenario::run(Story{}
+                                      .compose("にほん")
+                                      .snapshot("composing")
+                                      .type("日本")
+                                      .snapshot("committed")
+                                      .key(platform::enter_key),
+                                  read_field(256));
   const scenario::Screen& composing = outcome.snapshots.at("composing");
   EXPECT_EQ(composing.text(28, 15, 6), "      ") << "pre-edit text is not in the text screen";
   int x0 = 27 * 8;
@@ -85,19 +93,21 @@ TEST(LineInput, PreEditShowsUnderlinedAtTheCursorThenTheCommittedText) {
   const scenario::Screen& committed = outcome.snapshots.at("committed");
   EXPECT_EQ(committed.text(28, 15, 4), "日本");
   EXPECT_EQ(committed.frame_pixel(x0 + 4, y_underline), 0) << "committed text is not underlined";
-  EXPECT_EQ(outcome.file("line"), scenario::sjis("日本"));
+  EXPECT_EQ(outcome.reported("line"), scenario::sjis("日本"));
+}
+
+// A line read while the input method is off: typed kanji could not arrive that way.
+void read_with_input_method_off() {
+  platform::open_console();
+  platform::set_graphics_mode(platform::graphics_640x400);
+  platform::fep_open();
+  char buffer[16];
+  platform::read_line(buffer, sizeof buffer);
 }
 
 TEST(LineInput, TypingWhileTheInputMethodIsOffEndsTheScenarioWithAClearFailure) {
-  Outcome outcome = scenario::run(Story{}.expect_script_failure().type("日本"), [] {
-    platform::open_console();
-    platform::set_graphics_mode(85);
-    platform::fep_open();
-    char buffer[16];
-    platform::read_line(buffer, sizeof buffer);
-  });
-  EXPECT_EQ(outcome.exit_code, 97);
-  EXPECT_NE(outcome.error_output.find("input method off"), std::string::npos) << outcome.error_output;
+  EXPECT_NONFATAL_FAILURE(scenario::run(Story{}.type("日本"), read_with_input_method_off),
+                          "the script types \"日本\" while the game has the input method off");
 }
 
 }  // namespace

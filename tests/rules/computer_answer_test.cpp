@@ -11,6 +11,7 @@
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
+#include "support/default_dictionary.h"
 #include "support/scenario.h"
 #include "words/dictionary_file.h"
 #include "words/word_list.h"
@@ -22,11 +23,7 @@ using words::saved_count;
 using words::word_list;
 using words::WordEntry;
 
-const std::vector<std::pair<std::string, std::string>> five_defaults = {{"日本", "にっぽん"},
-                                                                        {"本日", "ほんじつ"},
-                                                                        {"本当", "ほんとう"},
-                                                                        {"当日", "とうじつ"},
-                                                                        {"入口", "いりぐち"}};
+const std::vector<std::pair<std::string, std::string>>& five_defaults = default_dictionary::entries;
 
 WordEntry* find(const std::string& utf8) {
   const std::string compound = sjis(utf8);
@@ -70,12 +67,12 @@ class FiveDefaults : public ::testing::Test {
     words::clear_list(&word_list);
     saved_count = 0;
   }
-  // The computer's answer to the player's compound, as UTF-8 compound, or "10" for none.
+  // The computer's answer to the player's compound, as UTF-8 compound, or "no answer".
   std::string answer(const std::string& player_compound, const std::string& player_reading = "よみ") {
-    int code = rules::computer_answer(sjis(player_compound).c_str(), sjis(player_reading).c_str(),
-                                      compound.bytes, reading.bytes);
-    if (code == 10) return "10";
-    EXPECT_EQ(code, 0);
+    rules::TurnResult code = rules::computer_answer(
+        sjis(player_compound).c_str(), sjis(player_reading).c_str(), compound.bytes, reading.bytes);
+    if (code == rules::no_answer) return "no answer";
+    EXPECT_EQ(code, rules::play_goes_on);
     return compound.text();
   }
   Buffer compound;
@@ -88,7 +85,7 @@ const char broken_japan[] = {"日本"_sj[0], "日本"_sj[1], "日本"_sj[2], "�
 struct ChainCase {
   const char* compound;
   const char* previous;
-  int expected;
+  rules::TurnResult expected;
 };
 
 class Chain : public ::testing::TestWithParam<ChainCase> {};
@@ -100,32 +97,37 @@ TEST_P(Chain, FirstCharacterMustBeThePreviousLastOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Chain,
-    ::testing::Values(ChainCase{"本日"_sj, "日本"_sj, 0}, ChainCase{"本当"_sj, "日本"_sj, 0},
-                      ChainCase{"日本"_sj, "日本"_sj, 1}, ChainCase{"", "日本"_sj, 1},
-                      ChainCase{"日本"_sj, "", 1},
+    ::testing::Values(ChainCase{"本日"_sj, "日本"_sj, rules::play_goes_on},
+                      ChainCase{"本当"_sj, "日本"_sj, rules::play_goes_on},
+                      ChainCase{"日本"_sj, "日本"_sj, rules::chain_broken},
+                      ChainCase{"", "日本"_sj, rules::chain_broken},
+                      ChainCase{"日本"_sj, "", rules::chain_broken},
                       // 日 and 入 share their first byte; the whole character is compared.
-                      ChainCase{"入口"_sj, "本日"_sj, 1},
+                      ChainCase{"入口"_sj, "本日"_sj, rules::chain_broken},
                       // A lead byte before the zero is no character; a previous of only that has none.
-                      ChainCase{"本日"_sj, broken_japan, 0}, ChainCase{"日本"_sj, broken_japan + 4, 1},
-                      ChainCase{"ab", "ba", 0}, ChainCase{"ab", "bA", 1}));
+                      ChainCase{"本日"_sj, broken_japan, rules::play_goes_on},
+                      ChainCase{"日本"_sj, broken_japan + 4, rules::chain_broken},
+                      ChainCase{"ab", "ba", rules::play_goes_on},
+                      ChainCase{"ab", "bA", rules::chain_broken}));
 
 TEST_F(FiveDefaults, RepeatAndKnownTestsLookAtTheWholeListAndTheChainComesFirst) {
   find("本日")->used = 1;
-  EXPECT_EQ(rules::already_played("本日"_sj), 2);
-  EXPECT_EQ(rules::already_played("本当"_sj), 0);
-  EXPECT_EQ(rules::already_known("本当"_sj), 2);
-  EXPECT_EQ(rules::already_known("本気"_sj), 0);
-  EXPECT_EQ(rules::check_player_compound("本日"_sj, "日本"_sj), 2);
-  EXPECT_EQ(rules::check_player_compound("本当"_sj, "日本"_sj), 0);
-  EXPECT_EQ(rules::check_player_compound("本日"_sj, "入口"_sj), 1)
+  EXPECT_EQ(rules::already_played("本日"_sj), rules::compound_repeated);
+  EXPECT_EQ(rules::already_played("本当"_sj), rules::play_goes_on);
+  EXPECT_EQ(rules::already_known("本当"_sj), rules::compound_repeated);
+  EXPECT_EQ(rules::already_known("本気"_sj), rules::play_goes_on);
+  EXPECT_EQ(rules::check_player_compound("本日"_sj, "日本"_sj), rules::compound_repeated);
+  EXPECT_EQ(rules::check_player_compound("本当"_sj, "日本"_sj), rules::play_goes_on);
+  EXPECT_EQ(rules::check_player_compound("本日"_sj, "入口"_sj), rules::chain_broken)
       << "played and breaking: the chain decides";
-  EXPECT_EQ(rules::check_taught_compound("本当"_sj, "日本"_sj), 2);
-  EXPECT_EQ(rules::check_taught_compound("当日"_sj, "日本"_sj), 1) << "known and breaking: the chain decides";
-  EXPECT_EQ(rules::check_taught_compound("本気"_sj, "日本"_sj), 0);
+  EXPECT_EQ(rules::check_taught_compound("本当"_sj, "日本"_sj), rules::compound_repeated);
+  EXPECT_EQ(rules::check_taught_compound("当日"_sj, "日本"_sj), rules::chain_broken)
+      << "known and breaking: the chain decides";
+  EXPECT_EQ(rules::check_taught_compound("本気"_sj, "日本"_sj), rules::play_goes_on);
 }
 
 TEST_F(FiveDefaults, NothingBeginsWithTheLastKanjiOfIriguchi) {
-  EXPECT_EQ(answer("入口"), "10");
+  EXPECT_EQ(answer("入口"), "no answer");
   EXPECT_EQ(compound.bytes[0], 'X') << "buffers untouched";
   EXPECT_EQ(reading.bytes[0], 'X');
   EXPECT_EQ(find("入口")->used, 1) << "the player's compound is marked played";
@@ -153,7 +155,7 @@ TEST_F(FiveDefaults, TheDrawCountsBackFromTheLastCandidateInListOrder) {
     // Candidates for 日本 in list order: 本日, 本当; the draw k counts from the last of them.
     std::string expected = sjis(r % 2 + 1 == 1 ? "本当" : "本日");
     ASSERT_EQ(answer("日本"), expected) << "seed " << seed;
-    EXPECT_EQ(rules::already_played(expected.c_str()), 2);
+    EXPECT_EQ(rules::already_played(expected.c_str()), rules::compound_repeated);
     seen.insert(expected);
   }
   EXPECT_EQ(seen.size(), 2u);
@@ -169,7 +171,7 @@ TEST_F(FiveDefaults, ThePlayersCompoundIsNeverItsOwnCandidate) {
 }
 
 TEST_F(FiveDefaults, ANewCompoundIsLearnedBehindTheSavedPartAndIsNoCandidateInTheSameGame) {
-  EXPECT_EQ(answer("本棚", "ほんだな"), "10");
+  EXPECT_EQ(answer("本棚", "ほんだな"), "no answer");
   WordEntry* learned = find("本棚");
   ASSERT_NE(learned, nullptr);
   EXPECT_EQ(learned->used, 1);
@@ -207,7 +209,7 @@ TEST_F(FiveDefaults, TheOpeningIsTheDrawnEntryAndIsMarked) {
     std::size_t n = static_cast<std::size_t>(std::rand()) % 5;
     std::srand(seed);
     rules::prepare_game();
-    ASSERT_EQ(rules::choose_opening(compound.bytes, reading.bytes), 0);
+    ASSERT_EQ(rules::choose_opening(compound.bytes, reading.bytes), rules::play_goes_on);
     EXPECT_EQ(compound.text(), sjis(five_defaults[n].first));
     EXPECT_EQ(reading.text(), sjis(five_defaults[n].second));
     EXPECT_EQ(find(five_defaults[n].first)->used, 1);
@@ -218,7 +220,7 @@ TEST(Opening, AnEmptyDictionaryHasNoOpeningAndLeavesTheBuffers) {
   rules::prepare_game();
   Buffer compound;
   Buffer reading;
-  EXPECT_EQ(rules::choose_opening(compound.bytes, reading.bytes), 10);
+  EXPECT_EQ(rules::choose_opening(compound.bytes, reading.bytes), rules::no_answer);
   EXPECT_EQ(compound.bytes[0], 'X');
   EXPECT_EQ(reading.bytes[0], 'X');
 }
@@ -231,7 +233,7 @@ TEST(Opening, AnOverlongEntryIsCutAtACharacterAndNeverRunsPastTheBuffer) {
   rules::prepare_game();
   Buffer compound;
   Buffer reading;
-  EXPECT_EQ(rules::choose_opening(compound.bytes, reading.bytes), 0);
+  EXPECT_EQ(rules::choose_opening(compound.bytes, reading.bytes), rules::play_goes_on);
   EXPECT_EQ(compound.text(), compound_text.substr(0, 254));
   EXPECT_EQ(reading.text(), reading_text.substr(0, 255));
   EXPECT_TRUE(compound.guard_intact());
@@ -255,9 +257,9 @@ TEST(LargeDictionary, CountsAndWalksPastSixteenBits) {
   std::srand(seed);
   Buffer compound;
   Buffer reading;
-  ASSERT_EQ(rules::choose_opening(compound.bytes, reading.bytes), 0);
+  ASSERT_EQ(rules::choose_opening(compound.bytes, reading.bytes), rules::play_goes_on);
   EXPECT_EQ(compound.text(), "e" + std::to_string(n));
-  EXPECT_EQ(rules::computer_answer("new"_sj, "r", compound.bytes, reading.bytes), 10);
+  EXPECT_EQ(rules::computer_answer("new"_sj, "r", compound.bytes, reading.bytes), rules::no_answer);
   EXPECT_EQ(place->next != nullptr ? std::string(place->next->compound) : "", "new")
       << "learned behind entry 70,000";
   words::clear_list(&word_list);

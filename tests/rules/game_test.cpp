@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/machine/detail/machine.h"
-#include "rules/play_story.h"
+#include "support/play_story.h"
 #include "support/scenario.h"
 
 namespace {
@@ -49,7 +49,7 @@ TEST(PlayGame, RepeatingAPlayedCompoundLosesWithMessage9) {
   EXPECT_EQ(outcome.snapshots.at("repeat").speech(), message_lines(9));
   EXPECT_EQ(outcome.snapshots.at("menu").speech(), message_lines(9))
       << "the result stays until the menu speaks";
-  EXPECT_EQ(outcome.file("wordlink.dic"), default_entries() + "\x1A");
+  EXPECT_EQ(outcome.file("wordlink.dic"), default_dictionary::file());
 }
 
 // 日当 begins with 日 and ends with 当, whose only compound 当日 is played: the computer concedes,
@@ -67,9 +67,9 @@ TEST(PlayGame, ANewCompoundLeavingTheComputerWithoutAnswerIsLearnedAndTheCompute
   answer(story, "当日", "とうじつ").snapshot("known");
   answer(story, "当番", "とうばん");
   // The script ends in the menu: the game itself must have saved.
-  story.expect_script_failure();
+  story.stop();
   Outcome outcome = scenario::run_game(story);
-  ASSERT_EQ(outcome.exit_code, 97);
+  ASSERT_TRUE(outcome.stopped()) << "exit code " << outcome.exit_code;
   EXPECT_EQ(outcome.snapshots.at("conceded").speech(), message_lines(7));
   const Screen& asked = outcome.snapshots.at("asked");
   EXPECT_EQ(asked.speech(), message_lines(10));
@@ -78,8 +78,8 @@ TEST(PlayGame, ANewCompoundLeavingTheComputerWithoutAnswerIsLearnedAndTheCompute
   EXPECT_EQ(asked.cell(28, 7).colour, magenta);
   EXPECT_EQ(outcome.snapshots.at("not_continuing").speech(), message_lines(11));
   EXPECT_EQ(outcome.snapshots.at("known").speech(), message_lines(12));
-  EXPECT_EQ(outcome.file("wordlink.dic"),
-            default_entries() + entry_line("日当", "にっとう") + entry_line("当番", "とうばん") + "\x1A");
+  EXPECT_EQ(outcome.file("wordlink.dic"), default_dictionary::lines() + entry_line("日当", "にっとう") +
+                                              entry_line("当番", "とうばん") + "\x1A");
 }
 
 TEST(PlayGame, AnEmptyCompoundLineBreaksTheChainWithMessage8) {
@@ -92,7 +92,7 @@ TEST(PlayGame, AnEmptyCompoundLineBreaksTheChainWithMessage8) {
   ASSERT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.snapshots.at("lost").speech(), message_lines(8));
   EXPECT_FALSE(outcome.snapshots.at("lost").conversion_on);
-  EXPECT_EQ(outcome.file("wordlink.dic"), default_entries() + "\x1A");
+  EXPECT_EQ(outcome.file("wordlink.dic"), default_dictionary::file());
 }
 
 // A fixture of two compounds and /M4: the computer opens with 山道, answers 道端 with 端午 (its only

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/play_story.h"
+#include "support/play_story.h"
 #include "support/scenario.h"
 
 namespace {
@@ -26,16 +26,17 @@ TEST(TeachFromMenu, KnownIsRefusedEmptyIsSilentNewIsSavedAtOnce) {
   click_menu(story, teach_x);
   answer(story, "山道", "やまみち").snapshot("taught_before");
   acknowledge(story);
-  story.expect_script_failure();
+  story.stop();
   Outcome outcome = scenario::run_game(story);
-  ASSERT_EQ(outcome.exit_code, 97);
+  ASSERT_TRUE(outcome.stopped()) << "exit code " << outcome.exit_code;
   EXPECT_EQ(outcome.snapshots.at("known").speech(), message_lines(13));
   EXPECT_EQ(outcome.snapshots.at("silent").speech(), message_lines(2)) << "only the menu's invitation";
   EXPECT_FALSE(outcome.snapshots.at("silent").conversion_on);
   EXPECT_EQ(outcome.snapshots.at("taught").speech(), message_lines(20))
       << "a new compound is taken without a word";
   EXPECT_EQ(outcome.snapshots.at("taught_before").speech(), message_lines(13));
-  EXPECT_EQ(outcome.file("wordlink.dic"), default_entries() + entry_line("山道", "やまみち") + "\x1A");
+  EXPECT_EQ(outcome.file("wordlink.dic"),
+            default_dictionary::lines() + entry_line("山道", "やまみち") + "\x1A");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,8 @@
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/display.h"
 #include "platform/machine/fep.h"
-#include "rules/play_story.h"
 #include "shell/state.h"
+#include "support/play_story.h"
 #include "support/scenario.h"
 
 namespace {
@@ -51,17 +50,17 @@ std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
 
 class EntryCheck : public ::testing::TestWithParam<CheckCase> {};
 
-// Each check runs alone on a blank machine; its result comes back as the exit code.
+// Each check runs alone on a blank machine and reports its result.
 TEST_P(EntryCheck, SaysItsMessageAndAnswersItsCode) {
   const CheckCase& c = GetParam();
   Outcome outcome = scenario::run(Story{}, [&c] {
     start_machine();
     shell::max_compound_chars = static_cast<std::int16_t>(c.limit);
-    int result = c.field == Field::compound ? rules::check_compound(c.text.c_str())
-                                            : rules::check_reading(c.text.c_str());
-    platform::exit_program(result);
+    int result = c.field == Field::compound ? static_cast<int>(rules::check_compound(c.text.c_str()))
+                                            : static_cast<int>(rules::check_reading(c.text.c_str()));
+    scenario::report("result", result);
   });
-  EXPECT_EQ(outcome.exit_code, c.result);
+  EXPECT_EQ(outcome.reported("result"), std::to_string(c.result));
   std::vector<std::string> expected = c.message < 0 ? nothing_said : message_lines(c.message);
   if (c.message == 18) {
     // The limit stands in red in the middle of the three blank cells of "２　個から　　　個まで".
@@ -73,36 +72,39 @@ TEST_P(EntryCheck, SaysItsMessageAndAnswersItsCode) {
   EXPECT_EQ(outcome.screen.speech(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EntryCheck,
-                         ::testing::Values(CheckCase{Field::compound, sjis("日本"), 2, 20, 0},
-                                           CheckCase{Field::compound, sjis("日"), 2, 19, 5},
-                                           CheckCase{Field::compound, sjis("日本語"), 2, 17, 4},
-                                           CheckCase{Field::compound, sjis("にほ"), 2, 14, 2},
-                                           CheckCase{Field::compound, sjis("日 本"), 2, 14, 1},
-                                           CheckCase{Field::compound, sjis("a"), 2, 14, 1},
-                                           CheckCase{Field::compound, sjis("日本") + lone_lead, 2, 14, 1},
-                                           // The length tests come before the kanji test.
-                                           CheckCase{Field::compound, sjis("あ"), 2, 19, 5},
-                                           CheckCase{Field::compound, sjis("あいう"), 2, 17, 4},
-                                           CheckCase{Field::compound, sjis("人々"), 2, 14, 2},
-                                           CheckCase{Field::compound, sjis("日１"), 2, 14, 2},
-                                           CheckCase{Field::compound, sjis("亜亜"), 2, 20, 0},
-                                           CheckCase{Field::compound, sjis("日本国民"), 4, 20, 0},
-                                           CheckCase{Field::compound, sjis("日本国民党"), 4, 18, 4},
-                                           CheckCase{Field::compound, sjis("日本国民党"), 9, 20, 0},
-                                           CheckCase{Field::compound, sjis("一二三四五六七八九十"), 9, 18, 4},
-                                           CheckCase{Field::compound, sjis("日本語"), 3, 20, 0},
-                                           CheckCase{Field::reading, sjis("にっぽん"), 2, -1, 0},
-                                           CheckCase{Field::reading, sjis("ぁん"), 2, -1, 0},
-                                           CheckCase{Field::reading, sjis("ニッポン"), 2, 15, 2},
-                                           CheckCase{Field::reading, sjis("らーめん"), 2, 15, 2},
-                                           CheckCase{Field::reading, sjis("ﾆｯﾎﾟﾝ"), 2, 15, 1},
-                                           CheckCase{Field::reading, sjis("にa"), 2, 15, 1},
-                                           CheckCase{Field::reading, sjis(""), 2, 16, 3},
-                                           CheckCase{Field::reading, sjis("ゝ"), 2, 15, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryCheck,
+    ::testing::Values(
+        CheckCase{Field::compound, sjis("日本"), 2, 20, rules::compound_accepted},
+        CheckCase{Field::compound, sjis("日"), 2, 19, rules::compound_one_character},
+        CheckCase{Field::compound, sjis("日本語"), 2, 17, rules::compound_too_long},
+        CheckCase{Field::compound, sjis("にほ"), 2, 14, rules::compound_not_kanji},
+        CheckCase{Field::compound, sjis("日 本"), 2, 14, rules::compound_not_double_byte},
+        CheckCase{Field::compound, sjis("a"), 2, 14, rules::compound_not_double_byte},
+        CheckCase{Field::compound, sjis("日本") + lone_lead, 2, 14, rules::compound_not_double_byte},
+        // The length tests come before the kanji test.
+        CheckCase{Field::compound, sjis("あ"), 2, 19, rules::compound_one_character},
+        CheckCase{Field::compound, sjis("あいう"), 2, 17, rules::compound_too_long},
+        CheckCase{Field::compound, sjis("人々"), 2, 14, rules::compound_not_kanji},
+        CheckCase{Field::compound, sjis("日１"), 2, 14, rules::compound_not_kanji},
+        CheckCase{Field::compound, sjis("亜亜"), 2, 20, rules::compound_accepted},
+        CheckCase{Field::compound, sjis("日本国民"), 4, 20, rules::compound_accepted},
+        CheckCase{Field::compound, sjis("日本国民党"), 4, 18, rules::compound_too_long},
+        CheckCase{Field::compound, sjis("日本国民党"), 9, 20, rules::compound_accepted},
+        CheckCase{Field::compound, sjis("一二三四五六七八九十"), 9, 18, rules::compound_too_long},
+        CheckCase{Field::compound, sjis("日本語"), 3, 20, rules::compound_accepted},
+        CheckCase{Field::reading, sjis("にっぽん"), 2, -1, rules::reading_accepted},
+        CheckCase{Field::reading, sjis("ぁん"), 2, -1, rules::reading_accepted},
+        CheckCase{Field::reading, sjis("ニッポン"), 2, 15, rules::reading_not_hiragana},
+        CheckCase{Field::reading, sjis("らーめん"), 2, 15, rules::reading_not_hiragana},
+        CheckCase{Field::reading, sjis("ﾆｯﾎﾟﾝ"), 2, 15, rules::reading_not_double_byte},
+        CheckCase{Field::reading, sjis("にa"), 2, 15, rules::reading_not_double_byte},
+        CheckCase{Field::reading, sjis(""), 2, 16, rules::reading_empty},
+        CheckCase{Field::reading, sjis("ゝ"), 2, 15, rules::reading_not_hiragana}));
 
-// Runs enter_word on a blank machine and leaves the two buffers in the files "compound" and
-// "reading"; afterwards a console "x" at (1, 1) shows the console colour left behind.
+// Runs enter_word on a blank machine and reports the two buffers as "compound" and "reading", and
+// the bytes behind both as "guards"; afterwards a console "x" at (1, 1) shows the console colour
+// left behind.
 void run_entry() {
   start_machine();
   std::vector<char> compound(256 + 8, 'X');
@@ -111,10 +113,10 @@ void run_entry() {
   std::memcpy(reading.data(), "keep", 5);
   std::fill(reading.begin() + 5, reading.begin() + 256, 0);
   rules::enter_word(compound.data(), reading.data());
-  std::ofstream("compound", std::ios::binary) << compound.data();
-  std::ofstream("reading", std::ios::binary) << reading.data();
-  std::ofstream("guards", std::ios::binary) << std::string(compound.begin() + 256, compound.end())
-                                            << std::string(reading.begin() + 256, reading.end());
+  scenario::report("compound", compound.data());
+  scenario::report("reading", reading.data());
+  scenario::report("guards", std::string(compound.begin() + 256, compound.end()) +
+                                 std::string(reading.begin() + 256, reading.end()));
   platform::set_text_position(1, 1);
   platform::console_printf("x");
 }
@@ -131,8 +133,8 @@ TEST(EnterWord, HoldsThePlayerInEachFieldUntilTheFormPasses) {
   story.line("ニッポン").snapshot("katakana").line("").snapshot("empty_reading").line("にっぽん");
   Outcome outcome = scenario::run(story, run_entry);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("compound"), sjis("日本"));
-  EXPECT_EQ(outcome.file("reading"), sjis("にっぽん"));
+  EXPECT_EQ(outcome.reported("compound"), sjis("日本"));
+  EXPECT_EQ(outcome.reported("reading"), sjis("にっぽん"));
 
   const scenario::Screen& refused = outcome.snapshots.at("one_kanji");
   EXPECT_EQ(refused.speech(), message_lines(19));
@@ -159,8 +161,8 @@ TEST(EnterWord, HoldsThePlayerInEachFieldUntilTheFormPasses) {
 TEST(EnterWord, AnEmptyCompoundLineGivesUpAtOnceEvenAfterARefusal) {
   Outcome outcome = scenario::run(Story{}.line("日本語").line(""), run_entry);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("compound"), "");
-  EXPECT_EQ(outcome.file("reading"), "keep");
+  EXPECT_EQ(outcome.reported("compound"), "");
+  EXPECT_EQ(outcome.reported("reading"), "keep");
   EXPECT_EQ(outcome.screen.speech(), message_lines(17)) << "the complaint stays";
   expect_left_as_found(outcome);
 }
@@ -170,7 +172,7 @@ TEST(EnterWord, ALineLongerThanTheBufferIsCutNeverOverrun) {
   for (int i = 0; i < 200; ++i) long_line += "日";
   Outcome outcome = scenario::run(Story{}.line(long_line).line(""), run_entry);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("guards"), std::string(16, 'X'));
+  EXPECT_EQ(outcome.reported("guards"), std::string(16, 'X'));
   EXPECT_EQ(outcome.screen.speech(), message_lines(17));
 }
 

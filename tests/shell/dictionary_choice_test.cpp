@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/play_story.h"
+#include "support/play_story.h"
 #include "support/scenario.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST(ChooseDictionary, HoverMessagesAndTheSelectionThatSurvivesLeavingTheDialog)
     EXPECT_FALSE(boxes_drawn(outcome.snapshots.at(name))) << name;
   }
   EXPECT_TRUE(boxes_drawn(outcome.snapshots.at("chosen")));
-  EXPECT_EQ(outcome.file("wordlink.dic"), default_entries() + "\x1A");
+  EXPECT_EQ(outcome.file("wordlink.dic"), default_dictionary::file());
 }
 
 // /F names the shared dictionary, but only once it is chosen.
@@ -54,7 +54,7 @@ TEST(ChooseDictionary, TheSharedOptionLoadsTheFileThatFNames) {
   quit(story);
   Outcome outcome = scenario::run_game(story, {"/fwords.dic"});
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("words.dic"), default_entries() + "\x1A");
+  EXPECT_EQ(outcome.file("words.dic"), default_dictionary::file());
   EXPECT_FALSE(outcome.has_file("wordlink.dic"));
 }
 
@@ -65,7 +65,7 @@ TEST(ChooseDictionary, ThePersonalOptionLoadsTheDictionaryNamedAfterThePlayer) {
   quit(story);
   Outcome outcome = scenario::run_game(story);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("たろう様.dic"), default_entries() + "\x1A");
+  EXPECT_EQ(outcome.file("たろう様.dic"), default_dictionary::file());
   EXPECT_FALSE(outcome.has_file("wordlink.dic"));
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "rules/play_story.h"
+#include "support/play_story.h"
 
 namespace {
 

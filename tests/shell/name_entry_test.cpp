@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/display.h"
 #include "platform/machine/fep.h"
 #include "platform/text/encoding.h"
-#include "rules/play_story.h"
 #include "shell/dictionary_choice.h"
 #include "shell/state.h"
+#include "support/play_story.h"
 #include "support/scenario.h"
 
 namespace {
@@ -18,15 +17,15 @@ using play_story::message_lines;
 using scenario::Outcome;
 using scenario::Story;
 
-// Runs the name entry alone over a screen of colour 12 and leaves both names in the files
-// "player" and "file" (Shift-JIS, up to the zero).
+// Runs the name entry alone over a screen of colour 12 and reports both names, in UTF-8, as
+// "player_name" and "dictionary_file_name".
 void run_name_entry() {
   scenario::open_screen();
   platform::fep_open();
-  platform::draw_box(0, 0, 639, 399, 12, 2, 1, 12, 0, 0);
+  platform::draw_box(0, 0, 639, 399, 12, platform::box_rectangle, platform::box_filled, 12, 0, 0);
   shell::enter_player_name();
-  std::ofstream("player", std::ios::binary) << shell::player_name.data();
-  std::ofstream("file", std::ios::binary) << shell::dictionary_file_name.data();
+  scenario::report("player_name", platform::sjis_to_utf8(shell::player_name.data()));
+  scenario::report("dictionary_file_name", platform::sjis_to_utf8(shell::dictionary_file_name.data()));
 }
 
 struct NameCase {
@@ -47,11 +46,11 @@ TEST_P(NameEntry, TakesOrRefusesTheLine) {
   Story story;
   if (!c.typed.empty()) story.type(c.typed);
   if (c.lone_byte != 0) story.key(c.lone_byte);
-  story.key('\r').line("ok");
+  story.key(platform::enter_key).line("ok");
   Outcome outcome = scenario::run(story, run_name_entry);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(platform::sjis_to_utf8(outcome.file("player")), c.name);
-  EXPECT_EQ(platform::sjis_to_utf8(outcome.file("file")), c.file);
+  EXPECT_EQ(outcome.reported("player_name"), c.name);
+  EXPECT_EQ(outcome.reported("dictionary_file_name"), c.file);
 }
 
 const char* const refused = "ok";
@@ -76,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NameEntry, PromptsInTheFieldAndLeavesTheScreenAsItFoundIt) {
   Story story;
-  story.type("たろうさま").snapshot("typing").key('\r').snapshot("again").line("たろう");
+  story.type("たろうさま").snapshot("typing").key(platform::enter_key).snapshot("again").line("たろう");
   Outcome outcome = scenario::run(story, run_name_entry);
   ASSERT_EQ(outcome.exit_code, 0);
   const scenario::Screen& typing = outcome.snapshots.at("typing");

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "platform/dos/command_line.h"
 #include "shell/options.h"
 #include "shell/state.h"
@@ -25,13 +23,14 @@ TEST_P(Options, SetTheSharedDictionaryAndTheLongestCompound) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     shell::read_options(platform::game_arguments(static_cast<int>(argv.size()), argv.data()));
-    std::ofstream("state", std::ios::binary) << shell::default_dictionary_file_name.data() << '\n'
-                                             << shell::dictionary_file_name.data() << '\n'
-                                             << shell::max_compound_chars;
+    scenario::report("default_dictionary_file_name", shell::default_dictionary_file_name.data());
+    scenario::report("dictionary_file_name", shell::dictionary_file_name.data());
+    scenario::report("max_compound_chars", shell::max_compound_chars);
   });
-  EXPECT_EQ(outcome.file("state"),
-            scenario::sjis(c.dictionary) + "\nwordlink.dic\n" + std::to_string(c.max_chars))
+  EXPECT_EQ(outcome.reported("default_dictionary_file_name"), scenario::sjis(c.dictionary));
+  EXPECT_EQ(outcome.reported("dictionary_file_name"), "wordlink.dic")
       << "only the shared dictionary's name changes; the one in use waits for the dictionary choice";
+  EXPECT_EQ(outcome.reported("max_compound_chars"), std::to_string(c.max_chars));
 }
 
 INSTANTIATE_TEST_SUITE_P(

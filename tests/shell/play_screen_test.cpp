@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/play_story.h"
 #include "support/golden.h"
+#include "support/play_story.h"
 #include "support/scenario.h"
 
 namespace {
@@ -21,7 +21,7 @@ constexpr int rest_y = 390;
 TEST(PlayScreen, LooksAsItShould) {
   Story story;
   story.idle().move(rest_x, rest_y).snapshot("dictionary_choice");
-  story.click(option_x, second_option_y).type("たろう").snapshot("name_entry").key('\r');
+  story.click(option_x, second_option_y).type("たろう").snapshot("name_entry").key(platform::enter_key);
   story.idle().move(rest_x, rest_y).snapshot("play_screen");
   click_menu(story, quit_x).idle().move(rest_x, rest_y).snapshot("quit_dialog");
   story.click(option_x, second_option_y);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "rules/play_story.h"
+#include "support/play_story.h"
 #include "support/scenario.h"
 
 namespace {
@@ -37,7 +37,7 @@ TEST(AskQuit, OnlyAClickOnAnOptionAnswers) {
   EXPECT_EQ(outcome.snapshots.at("on_frame").speech(), message_lines(25));
   EXPECT_EQ(outcome.snapshots.at("on_change").speech(), message_lines(26));
   EXPECT_EQ(outcome.snapshots.at("on_quit").speech(), message_lines(27));
-  EXPECT_EQ(outcome.file("wordlink.dic"), default_entries() + "\x1A");
+  EXPECT_EQ(outcome.file("wordlink.dic"), default_dictionary::file());
 }
 
 // たろう teaches 山道 into his own dictionary and hands over: the rows over the dialog are erased,
@@ -59,8 +59,9 @@ TEST(AskQuit, AChangeOfPlayerStartsOverWithAFreshScreen) {
   quit(story);
   Outcome outcome = scenario::run_game(story);
   ASSERT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("たろう.dic"), default_entries() + entry_line("山道", "やまみち") + "\x1A");
-  EXPECT_EQ(outcome.file("wordlink.dic"), default_entries() + "\x1A");
+  EXPECT_EQ(outcome.file("たろう.dic"),
+            default_dictionary::lines() + entry_line("山道", "やまみち") + "\x1A");
+  EXPECT_EQ(outcome.file("wordlink.dic"), default_dictionary::file());
 
   const Screen& asked = outcome.snapshots.at("asked");
   for (int row = 7; row <= 16; ++row) EXPECT_EQ(asked.text(1, row, 55), std::string(55, ' ')) << row;

@@ -4,7 +4,6 @@
 
 namespace {
 
-using platform::headless::MouseDriver;
 using scenario::Outcome;
 using scenario::Story;
 
@@ -16,7 +15,7 @@ TEST(Startup, WithoutTheGraphicsModeSaysSoAndEndsWithExitCode1) {
 }
 
 TEST(Startup, WithoutAMouseDriverShowsTheBannerOnAClearedScreenAndEndsWithExitCode1) {
-  Outcome outcome = scenario::run_game(Story{}.driver(MouseDriver::none));
+  Outcome outcome = scenario::run_game(Story{}.driver(platform::no_mouse_driver));
   EXPECT_EQ(outcome.exit_code, 1);
   std::vector<std::string> rows;
   for (int r = 1; r <= 8; ++r) rows.push_back(outcome.screen.row(r));

@@ -69,6 +69,25 @@ std::string trim_right(std::string text) {
   return text;
 }
 
+// Where the child's reports go: set in the child, right after the fork.
+std::string reports_path;
+
+// The reports file: for each report its name, the value's length and the value, each on a line of
+// its own, so that values may hold any bytes.
+std::map<std::string, std::string> read_reports(const std::string& path) {
+  std::map<std::string, std::string> reports;
+  std::string bytes = read_whole(path);
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t name_end = bytes.find('\n', at);
+    std::size_t length_end = bytes.find('\n', name_end + 1);
+    if (name_end == std::string::npos || length_end == std::string::npos) break;
+    std::size_t length = std::stoul(bytes.substr(name_end + 1, length_end - name_end - 1));
+    reports[bytes.substr(at, name_end - at)] = bytes.substr(length_end + 1, length);
+    at = length_end + 1 + length + 1;
+  }
+  return reports;
+}
+
 Story& add(Story& story, platform::headless::Action action) {
   story.script.actions.push_back(std::move(action));
   return story;
@@ -106,12 +125,8 @@ bool Outcome::has_file(const std::string& name) const {
   return ::stat((directory + "/work/" + name).c_str(), &info) == 0;
 }
 
-Story& Story::driver(platform::headless::MouseDriver kind) {
+Story& Story::driver(platform::MouseDriverKind kind) {
   script.driver = kind;
-  return *this;
-}
-Story& Story::expect_script_failure() {
-  script_may_fail = true;
   return *this;
 }
 Story& Story::no_display() {
@@ -149,7 +164,7 @@ Story& Story::key(int code) {
 }
 Story& Story::line(const std::string& utf8) {
   if (!utf8.empty()) type(utf8);
-  return key('\r');
+  return key(platform::enter_key);
 }
 Story& Story::compose(const std::string& utf8) {
   return add(*this, {Kind::compose, 0, 0, 0, utf8});
@@ -160,12 +175,33 @@ Story& Story::close_window() {
 Story& Story::snapshot(const std::string& name) {
   return add(*this, {Kind::snapshot, 0, 0, 0, name});
 }
+Story& Story::stop() {
+  return add(*this, {Kind::stop, 0, 0, 0, {}});
+}
+
+std::string Outcome::reported(const std::string& name) const {
+  auto found = reports.find(name);
+  return found == reports.end() ? "(not reported)" : found->second;
+}
+
+bool Outcome::stopped() const {
+  return exit_code == platform::headless::story_stopped_exit_code;
+}
+
+void report(const std::string& name, const std::string& value) {
+  std::ofstream out(reports_path, std::ios::binary | std::ios::app);
+  out << name << '\n' << value.size() << '\n' << value << '\n';
+}
+
+void report(const std::string& name, long long value) {
+  report(name, std::to_string(value));
+}
 
 void open_screen() {
   platform::open_console();
   platform::open_graphics();
-  platform::set_graphics_mode(85);
-  platform::clear_screen(3);
+  platform::set_graphics_mode(platform::graphics_640x400);
+  platform::clear_screen(platform::clear_text | platform::clear_graphics);
 }
 
 std::string sjis(const std::string& utf8) {
@@ -196,6 +232,7 @@ Outcome run(const Story& story, const std::function<void()>& body, int timeout_s
     int err = ::open((outcome.directory + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    reports_path = outcome.directory + "/reports";
     platform::headless::Script script = story.script;
     script.output_directory = outcome.directory;
     platform::headless::install(script);
@@ -220,7 +257,10 @@ Outcome run(const Story& story, const std::function<void()>& body, int timeout_s
     return outcome;
   }
   outcome.exit_code = WEXITSTATUS(status);
-  if (outcome.exit_code == 97 && !story.script_may_fail) ADD_FAILURE() << outcome.error_output;
+  if (outcome.exit_code == platform::headless::script_failure_exit_code) {
+    ADD_FAILURE() << "the story could not go on: " << outcome.error_output;
+  }
+  outcome.reports = read_reports(outcome.directory + "/reports");
   read_screen(outcome.directory + "/exit.screen", outcome.screen);
   if (DIR* dir = ::opendir(outcome.directory.c_str())) {
     while (dirent* entry = ::readdir(dir)) {

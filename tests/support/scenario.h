@@ -10,6 +10,7 @@
 
 #include "platform/headless/script.h"
 #include "platform/machine/detail/machine.h"
+#include "platform/machine/line_input.h"
 
 namespace scenario {
 
@@ -43,22 +44,25 @@ struct Outcome {
   std::string standard_output;  // the host's standard output, UTF-8
   Screen screen;                // at exit
   std::map<std::string, Screen> snapshots;
-  std::string directory;  // the scenario's working directory, still there for inspection
+  std::map<std::string, std::string> reports;  // what the child handed back with report(), by name
+  std::string directory;                       // the scenario's working directory, still there for inspection
 
   // Bytes of a file in the working directory (UTF-8 host name); empty when missing.
   std::string file(const std::string& name) const;
   bool has_file(const std::string& name) const;
+  // The value the child reported under name, or "(not reported)": compared with EXPECT_EQ, a
+  // failure names the report that differed.
+  std::string reported(const std::string& name) const;
+  // True when the game was ended by the story's stop step.
+  bool stopped() const;
 };
 
 // A scenario under construction. Each step adds one action to the script.
 struct Story {
   platform::headless::Script script;
   std::map<std::string, std::string> files;  // files laid into the working directory first
-  bool script_may_fail = false;              // the test itself checks that the script could not go on
 
-  Story& expect_script_failure();
-
-  Story& driver(platform::headless::MouseDriver kind);
+  Story& driver(platform::MouseDriverKind kind);
   Story& no_display();
   Story& file(const std::string& name, const std::string& bytes);
   Story& move(int x, int y);
@@ -73,16 +77,24 @@ struct Story {
   Story& compose(const std::string& utf8);
   Story& close_window();
   Story& snapshot(const std::string& name);
+  // The story ends here, wherever the game is: it is stopped at its next wait (Outcome::stopped),
+  // with its exit snapshot taken, instead of running on without a script.
+  Story& stop();
 };
 
 // Runs body in a child process with the story's script installed and its files laid out; the
 // child ends through exit_program (with 0 when body returns). Fails the calling test when the
-// child crashes or runs longer than timeout_seconds.
+// child crashes, runs longer than timeout_seconds, or runs out of script before its stop step.
 Outcome run(const Story& story, const std::function<void()>& body, int timeout_seconds = 60);
 
 // Runs the whole program with these command-line arguments.
 Outcome run_game(const Story& story, const std::vector<std::string>& arguments = {},
                  int timeout_seconds = 60);
+
+// In a scenario's child: hands a result back to the parent under a name (Outcome::reports); a
+// later report under the same name replaces it. Numbers are reported as decimal text.
+void report(const std::string& name, const std::string& value);
+void report(const std::string& name, long long value);
 
 // In a scenario's child: the console taken over, the 640x400 screen open and both screens
 // cleared, as the game has them after start-up.

@@ -16,6 +16,7 @@
 #include "platform/text/sjis_literal.h"
 #include "sanitized.h"
 #include "shell/state.h"
+#include "support/default_dictionary.h"
 #include "support/scenario.h"
 #include "words/word_list.h"
 
@@ -25,13 +26,9 @@ using scenario::Outcome;
 using scenario::sjis;
 using scenario::Story;
 
-std::string line(const std::string& compound, const std::string& reading) {
-  return sjis("\"" + compound + "\",\"" + reading + "\"") + "\r\n";
-}
+using default_dictionary::entry_line;
 
-const std::string default_file = line("日本", "にっぽん") + line("本日", "ほんじつ") +
-                                 line("本当", "ほんとう") + line("当日", "とうじつ") +
-                                 line("入口", "いりぐち") + "\x1A";
+const std::string default_file = default_dictionary::file();
 
 // The list as "compound<TAB>reading" lines (Shift-JIS) and saved_count, as a child leaves them.
 std::string listing(const std::vector<std::pair<std::string, std::string>>& entries, std::size_t saved) {
@@ -40,19 +37,16 @@ std::string listing(const std::vector<std::pair<std::string, std::string>>& entr
   return out + "saved " + std::to_string(saved) + "\n";
 }
 
-const std::string default_listing = listing({{"日本", "にっぽん"},
-                                             {"本日", "ほんじつ"},
-                                             {"本当", "ほんとう"},
-                                             {"当日", "とうじつ"},
-                                             {"入口", "いりぐち"}},
-                                            5);
+const std::string default_listing = listing(default_dictionary::entries, 5);
 
-void dump_list(const char* name) {
-  std::ofstream out(name, std::ios::binary);
+// Reports the list under name: "compound<TAB>reading" lines (Shift-JIS) and saved_count, in the
+// form listing gives.
+void report_list(const char* name) {
+  std::string text;
   for (const words::WordEntry* entry = words::word_list.next; entry != nullptr; entry = entry->next) {
-    out << entry->compound << '\t' << entry->reading << '\n';
+    text += std::string(entry->compound) + '\t' + entry->reading + '\n';
   }
-  out << "saved " << words::saved_count << '\n';
+  scenario::report(name, text + "saved " + std::to_string(words::saved_count) + '\n');
 }
 
 std::string read_host(const char* name) {
@@ -76,12 +70,12 @@ TEST(DictionaryFile, AMissingFileIsCreatedWithTheFiveDefaultsAndLoaded) {
   Outcome outcome = scenario::run(Story{}, [] {
     scenario::open_screen();
     words::load_dictionary();
-    dump_list("list");
+    report_list("list");
   });
   ASSERT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.file("wordlink.dic").size(), 96u);
   EXPECT_EQ(outcome.file("wordlink.dic"), default_file);
-  EXPECT_EQ(outcome.file("list"), default_listing);
+  EXPECT_EQ(outcome.reported("list"), default_listing);
   EXPECT_EQ(outcome.screen.speech()[0], "今準備をしているから");
 }
 
@@ -91,28 +85,29 @@ TEST_P(NoEntries, GiveAnEmptyListAndLeaveTheFileAlone) {
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", GetParam()), [] {
     scenario::open_screen();
     words::load_dictionary();
-    dump_list("list");
+    report_list("list");
   });
-  EXPECT_EQ(outcome.file("list"), "saved 0\n");
+  EXPECT_EQ(outcome.reported("list"), "saved 0\n");
   EXPECT_EQ(outcome.file("wordlink.dic"), GetParam()) << "an empty dictionary is not a missing one";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, NoEntries,
-                         ::testing::Values("", " \r\n\t\r\n", "\x1A", "\r\n\x1A" + line("日本", "にっぽん")));
+                         ::testing::Values("", " \r\n\t\r\n", "\x1A",
+                                           "\r\n\x1A" + entry_line("日本", "にっぽん")));
 
 TEST(DictionaryFile, AFileWithoutEndMarkLoadsTheSameAndTheSaveAppendsBehindItsLastByte) {
   const std::string old = default_file.substr(0, 95);
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", old), [] {
     scenario::open_screen();
     words::load_dictionary();
-    dump_list("loaded");
+    report_list("loaded");
     learn("学校", "がっこう");
     words::save_new_entries();
-    dump_list("saved");
+    report_list("saved");
   });
-  EXPECT_EQ(outcome.file("loaded"), default_listing);
-  EXPECT_EQ(outcome.file("wordlink.dic"), old + line("学校", "がっこう") + "\x1A");
-  EXPECT_EQ(outcome.file("saved").substr(outcome.file("saved").find("saved ")), "saved 6\n");
+  EXPECT_EQ(outcome.reported("loaded"), default_listing);
+  EXPECT_EQ(outcome.file("wordlink.dic"), old + entry_line("学校", "がっこう") + "\x1A");
+  EXPECT_EQ(outcome.reported("saved").substr(outcome.reported("saved").find("saved ")), "saved 6\n");
 }
 
 TEST(DictionaryFile, ASecondSaveWithNothingNewLeavesTheFileAsTheFirstDid) {
@@ -122,17 +117,17 @@ TEST(DictionaryFile, ASecondSaveWithNothingNewLeavesTheFileAsTheFirstDid) {
     learn("学校", "がっこう");
     learn("校長", "こうちょう");
     words::save_new_entries();
-    std::ofstream("after-first", std::ios::binary) << read_host("wordlink.dic");
+    scenario::report("after-first", read_host("wordlink.dic"));
     words::save_new_entries();
   });
   const std::string first =
-      default_file.substr(0, 95) + line("学校", "がっこう") + line("校長", "こうちょう") + "\x1A";
-  EXPECT_EQ(outcome.file("after-first"), first);
+      default_file.substr(0, 95) + entry_line("学校", "がっこう") + entry_line("校長", "こうちょう") + "\x1A";
+  EXPECT_EQ(outcome.reported("after-first"), first);
   EXPECT_EQ(outcome.file("wordlink.dic"), first);
 }
 
 TEST(DictionaryFile, ALastLineWithoutLineEndSwallowsTheFirstEntrySavedBehindIt) {
-  const std::string old = line("日本", "にっぽん") + sjis("\"本日\",\"ほんじつ\"") + "\x1A";
+  const std::string old = entry_line("日本", "にっぽん") + sjis("\"本日\",\"ほんじつ\"") + "\x1A";
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", old), [] {
     scenario::open_screen();
     words::load_dictionary();
@@ -141,11 +136,11 @@ TEST(DictionaryFile, ALastLineWithoutLineEndSwallowsTheFirstEntrySavedBehindIt) 
     words::save_new_entries();
     words::clear_list(&words::word_list);
     words::load_dictionary();
-    dump_list("reloaded");
+    report_list("reloaded");
   });
-  EXPECT_EQ(outcome.file("wordlink.dic"),
-            old.substr(0, old.size() - 1) + line("当日", "とうじつ") + line("入口", "いりぐち") + "\x1A");
-  EXPECT_EQ(outcome.file("reloaded"),
+  EXPECT_EQ(outcome.file("wordlink.dic"), old.substr(0, old.size() - 1) + entry_line("当日", "とうじつ") +
+                                              entry_line("入口", "いりぐち") + "\x1A");
+  EXPECT_EQ(outcome.reported("reloaded"),
             listing({{"日本", "にっぽん"}, {"本日", "ほんじつ"}, {"入口", "いりぐち"}}, 3));
 }
 
@@ -157,9 +152,9 @@ TEST(DictionaryFile, LongFieldsReadBackWhole) {
     words::save_new_entries();
     words::clear_list(&words::word_list);
     words::load_dictionary();
-    dump_list("reloaded");
+    report_list("reloaded");
   });
-  std::string reloaded = outcome.file("reloaded");
+  std::string reloaded = outcome.reported("reloaded");
   EXPECT_NE(
       reloaded.find(sjis(
           "一二三四五六七八九\tいちにさんしごろくしちはちきゅうじゅういちにさんしごろくしちはちきゅう\n")),
@@ -185,18 +180,18 @@ TEST(DictionaryFile, AFailedWriteLeavesTheFileAsItWasAndTheEntriesPending) {
     std::string after_failure = read_host("wordlink.dic");
     limit.rlim_cur = unlimited;
     setrlimit(RLIMIT_FSIZE, &limit);
-    std::ofstream("after-failure", std::ios::binary) << after_failure;
-    std::ofstream("count-after-failure") << saved_after_failure;
+    scenario::report("file after the failed save", after_failure);
+    scenario::report("saved_count after the failed save", static_cast<long long>(saved_after_failure));
     words::save_new_entries();
-    dump_list("list");
+    report_list("list");
   });
-  EXPECT_EQ(outcome.file("after-failure"), default_file);
-  EXPECT_EQ(outcome.file("count-after-failure"), "5");
+  EXPECT_EQ(outcome.reported("file after the failed save"), default_file);
+  EXPECT_EQ(outcome.reported("saved_count after the failed save"), "5");
   EXPECT_NE(outcome.error_output.find("ファイルに書き込めませんでした。"), std::string::npos)
       << outcome.error_output;
-  EXPECT_EQ(outcome.file("wordlink.dic"),
-            default_file.substr(0, 95) + line("学校", "がっこう") + line("校長", "こうちょう") + "\x1A");
-  EXPECT_NE(outcome.file("list").find("saved 7\n"), std::string::npos);
+  EXPECT_EQ(outcome.file("wordlink.dic"), default_file.substr(0, 95) + entry_line("学校", "がっこう") +
+                                              entry_line("校長", "こうちょう") + "\x1A");
+  EXPECT_NE(outcome.reported("list").find("saved 7\n"), std::string::npos);
 }
 
 TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList) {
@@ -204,7 +199,7 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
   GTEST_SKIP() << "the sanitizers' allocator does not return null when the address space runs out";
 #else
   std::string big;
-  for (int i = 0; i < 400000; ++i) big += line("日本", "にっぽん");
+  for (int i = 0; i < 400000; ++i) big += entry_line("日本", "にっぽん");
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", big), [] {
     scenario::open_screen();
     std::ifstream status("/proc/self/statm");
@@ -222,9 +217,13 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
       ++entries;
     limit.rlim_cur = unlimited;
     setrlimit(RLIMIT_AS, &limit);
-    std::ofstream("counts") << (entries == words::saved_count) << ' ' << (entries > 0 && entries < 400000);
+    scenario::report("entries", static_cast<long long>(entries));
+    scenario::report("saved_count", static_cast<long long>(words::saved_count));
   });
-  EXPECT_EQ(outcome.file("counts"), "1 1");
+  EXPECT_EQ(outcome.reported("saved_count"), outcome.reported("entries"));
+  long long entries = std::stoll(outcome.reported("entries"));
+  EXPECT_GT(entries, 0) << "some of the file was loaded";
+  EXPECT_LT(entries, 400000) << "memory ran out before the end of the file";
   EXPECT_EQ(outcome.error_output, "メモリ不足です。熟語の数を減らして下さい。\n");
 #endif
 }
@@ -233,9 +232,8 @@ TEST(DictionaryFile, ASaveKilledAtAnyMomentLeavesEveryEntryTheFileHeld) {
   Outcome outcome = scenario::run(Story{}, [] {
     scenario::open_screen();
     std::string held;
-    for (int i = 0; i < 1000; ++i) held += line("日本", "にっぽん");
+    for (int i = 0; i < 1000; ++i) held += entry_line("日本", "にっぽん");
     held += "\x1A";
-    std::ofstream report("report");
     for (int delay_us : {0, 50, 200, 1000, 3000, 10000, 30000}) {
       std::ofstream("wordlink.dic", std::ios::binary) << held;
       pid_t saver = ::fork();
@@ -256,10 +254,17 @@ TEST(DictionaryFile, ASaveKilledAtAnyMomentLeavesEveryEntryTheFileHeld) {
         japan += std::string(e->compound) == "日本"_sj;
       }
       words::clear_list(&words::word_list);
-      report << (after.compare(0, held.size() - 1, held, 0, held.size() - 1) == 0 && japan == 1000);
+      std::string when = "killed after " + std::to_string(delay_us) + " us: ";
+      scenario::report(when + "file begins with what it held",
+                       after.compare(0, held.size() - 1, held, 0, held.size() - 1) == 0);
+      scenario::report(when + "entries 日本 loaded", static_cast<long long>(japan));
     }
   });
-  EXPECT_EQ(outcome.file("report"), "1111111");
+  for (int delay_us : {0, 50, 200, 1000, 3000, 10000, 30000}) {
+    std::string when = "killed after " + std::to_string(delay_us) + " us: ";
+    EXPECT_EQ(outcome.reported(when + "file begins with what it held"), "1");
+    EXPECT_EQ(outcome.reported(when + "entries 日本 loaded"), "1000");
+  }
 }
 
 TEST(DictionaryFile, AFileThatCannotBeCreatedEndsTheProgram) {
@@ -267,11 +272,11 @@ TEST(DictionaryFile, AFileThatCannotBeCreatedEndsTheProgram) {
     scenario::open_screen();
     ::mkdir("wordlink.dic", 0755);
     words::load_dictionary();
-    std::ofstream("returned") << 1;
+    scenario::report("load_dictionary returned", 1);
   });
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_EQ(outcome.error_output, "ファイルが作成できません。\n");
-  EXPECT_FALSE(outcome.has_file("returned"));
+  EXPECT_EQ(outcome.reported("load_dictionary returned"), "(not reported)");
 }
 
 TEST(DictionaryFile, AFileUnreadableEvenAfterCreationEndsTheProgramInsteadOfRetrying) {

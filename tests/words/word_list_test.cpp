@@ -109,10 +109,15 @@ TEST(WordListMemory, AFailedAllocationGivesNullAndLeavesTheListAsItWas) {
     setrlimit(RLIMIT_AS, &limit);
     WordEntry* failed = insert_after(first, "本日", reading.c_str());
     WordEntry* after = insert_after(first, "本当", "ほんとう");
-    std::ofstream("result") << (failed == nullptr) << (head.next == first) << (first->next == after)
-                            << (after != nullptr && after->next == nullptr);
+    scenario::report("failed insert gave null", failed == nullptr);
+    scenario::report("first entry kept", head.next == first);
+    scenario::report("next insert behind the first", first->next == after);
+    scenario::report("next insert is last", after != nullptr && after->next == nullptr);
   });
-  EXPECT_EQ(outcome.file("result"), "1111");
+  EXPECT_EQ(outcome.reported("failed insert gave null"), "1");
+  EXPECT_EQ(outcome.reported("first entry kept"), "1");
+  EXPECT_EQ(outcome.reported("next insert behind the first"), "1");
+  EXPECT_EQ(outcome.reported("next insert is last"), "1");
 #endif
 }
 

@@ -27,37 +27,39 @@ std::size_t line_of(std::string_view bytes, std::size_t offset) {
 
 // Every byte sequence is a character of code page 932, and none is a control character.
 bool valid_sjis(std::string_view field) {
-  for (std::size_t i = 0; i < field.size(); ++i) {
+  for (std::size_t i = 0, bytes; i < field.size(); i += bytes) {
+    bytes = platform::sjis_char_bytes(field, i);
     auto first = static_cast<unsigned char>(field[i]);
-    if (platform::is_sjis_lead(first)) {
-      if (i + 1 == field.size()) return false;
-      auto code = static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(field[++i]));
+    if (bytes == 2) {
+      auto code = static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(field[i + 1]));
       if (platform::sjis_code_to_unicode(code) == 0) return false;
-    } else if (first < 0x20 || first == 0x7F || platform::sjis_code_to_unicode(first) == 0) {
+    } else if (platform::is_sjis_lead(first) || first < 0x20 || first == 0x7F ||
+               platform::sjis_code_to_unicode(first) == 0) {
+      // A lead byte without its second byte is no character either.
       return false;
     }
   }
   return true;
 }
 
-std::string compound_complaint(int fault, int max_chars) {
+std::string compound_complaint(rules::CompoundFault fault, int max_chars) {
   switch (fault) {
-    case 1:
+    case rules::compound_not_double_byte:
       return "the compound is not all double-byte characters";
-    case 2:
+    case rules::compound_not_kanji:
       return "the compound holds a character that is not kanji";
-    case 4:
+    case rules::compound_too_long:
       return "the compound is longer than " + std::to_string(max_chars) + " characters";
     default:
       return "the compound is a single character";
   }
 }
 
-const char* reading_complaint(int fault) {
+const char* reading_complaint(rules::ReadingFault fault) {
   switch (fault) {
-    case 1:
+    case rules::reading_not_double_byte:
       return "the reading is not all double-byte characters";
-    case 2:
+    case rules::reading_not_hiragana:
       return "the reading holds a character that is not hiragana";
     default:
       return "the entry has no reading";
@@ -109,12 +111,13 @@ int check_command(const Arguments& arguments) {
     if (token.pieces > 2) report("the fields after the second are ignored");
     if (!valid_sjis(token.compound)) {
       report("the compound is not valid Shift-JIS");
-    } else if (int fault = rules::compound_fault(token.compound.data(), max_chars); fault != 0) {
+    } else if (auto fault = rules::compound_fault(token.compound.data(), max_chars);
+               fault != rules::compound_accepted) {
       report(compound_complaint(fault, max_chars));
     }
     if (!valid_sjis(token.reading)) {
       report("the reading is not valid Shift-JIS");
-    } else if (int fault = rules::reading_fault(token.reading.data()); fault != 0) {
+    } else if (auto fault = rules::reading_fault(token.reading.data()); fault != rules::reading_accepted) {
       report(reading_complaint(fault));
     }
     auto [first, fresh] = first_line.emplace(token.compound, token.line);

@@ -49,12 +49,14 @@ void consider(Import& import, std::string_view compound_utf8, std::string_view r
     ++import.tally.not_kanji;
     return;
   }
-  int compound_fault = compound.empty() ? 5 : rules::compound_fault(compound.c_str(), import.max_chars);
-  if (compound_fault == 1 || compound_fault == 2) {
+  rules::CompoundFault compound_fault = compound.empty()
+                                            ? rules::compound_one_character
+                                            : rules::compound_fault(compound.c_str(), import.max_chars);
+  if (compound_fault == rules::compound_not_double_byte || compound_fault == rules::compound_not_kanji) {
     ++import.tally.not_kanji;
-  } else if (compound_fault != 0) {
+  } else if (compound_fault != rules::compound_accepted) {
     ++import.tally.wrong_length;
-  } else if (rules::reading_fault(reading.c_str()) != 0) {
+  } else if (rules::reading_fault(reading.c_str()) != rules::reading_accepted) {
     ++import.tally.not_hiragana;
   } else if (!import.compounds.insert(compound).second) {
     ++import.tally.duplicate;

@@ -55,7 +55,7 @@ int next_command(const Arguments& arguments) {
     put_sjis(entry->reading);
     put_text("\t");
     put_number(answers);
-    if (rules::compound_fault(entry->compound, max_chars) != 0) {
+    if (rules::compound_fault(entry->compound, max_chars) != rules::compound_accepted) {
       put_text("\tthe entry checks refuse it at /M" + std::to_string(max_chars));
     }
     put_text("\n");

@@ -46,8 +46,9 @@ Stats count(const LoadedFile& file, int max_chars) {
   for (std::size_t i = 0; i < file.entries.size(); ++i) {
     const Entry& entry = file.entries[i];
     if (i + ahead < file.entries.size()) prefetch_text(seen, game_text(file.entries[i + ahead].compound));
-    bool typable = *entry.compound != 0 && rules::compound_fault(entry.compound, max_chars) == 0;
-    if (!typable || rules::reading_fault(entry.reading) != 0) ++stats.refused;
+    bool typable =
+        *entry.compound != 0 && rules::compound_fault(entry.compound, max_chars) == rules::compound_accepted;
+    if (!typable || rules::reading_fault(entry.reading) != rules::reading_accepted) ++stats.refused;
     std::string_view text = game_text(entry.compound);
     if (!insert_text(seen, text)) continue;
     if (std::uint16_t first = rules::character_code(entry.compound); rules::is_kanji(first)) {

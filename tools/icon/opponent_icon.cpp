@@ -18,8 +18,8 @@ void put_masked(int x, int y, const unsigned char* image) {
   int width = image[0] | image[1] << 8;
   int height = image[2] | image[3] << 8;
   int mask_bytes = 4 + (width + 7) / 8 * height * 4;
-  platform::put_image(x, y, image, 1);
-  platform::put_image(x, y, image + mask_bytes, 0);
+  platform::put_image(x, y, image, platform::put_and);
+  platform::put_image(x, y, image + mask_bytes, platform::put_or);
 }
 
 // The figure drawn on a screen cleared to one colour, as palette numbers.

@@ -3,6 +3,8 @@
 // scripted headless backend for tests; CMake links one of them.
 #include <cstdint>
 
+#include "platform/machine/mouse_interrupt.h"
+
 namespace platform::host {
 
 // Opens the window for the 640x400 screen; false when there is no display.
@@ -20,7 +22,8 @@ enum class Waiting {
 // request). When timeout_ms > 0 and nothing is pending, it may wait that long for an event.
 void poll(Waiting waiting, int timeout_ms);
 
-// Shows the machine's screen; called when it changed.
+// Shows the machine's screen (compose_frame); called by service_host when it changed. The steps
+// from a drawing to the window are told in machine/detail/frame.h.
 void present();
 
 // Starts or stops the desktop's text input (the input method's conversion) and places its
@@ -34,8 +37,8 @@ void warp_pointer(int x, int y);
 // Milliseconds since start, for the cursor's blink.
 std::uint32_t ticks_ms();
 
-// The mouse driver that answers (see MouseState::kind).
-int mouse_driver_kind();
+// The mouse driver that answers function 0.
+MouseDriverKind mouse_driver_kind();
 
 // Called by exit_program before the process ends.
 void on_exit(int code);

@@ -1,11 +1,16 @@
 #include "platform/dos/program.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/detail/host.h"
 #include "platform/dos/detail/host_service.h"
+#include "platform/machine/console.h"
 #include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
+#include "platform/text/detail/format.h"
 
 namespace platform {
 namespace {
@@ -14,7 +19,8 @@ namespace {
 QuitHandler quit_handler = nullptr;
 // True while the handler runs, so that its own waits cannot start it again.
 bool quitting = false;
-// What the host showed last, so that an unchanged screen is not presented again.
+// What the host showed last, so that an unchanged screen is not presented again: the first change
+// filter of the frame pipeline (machine/detail/frame.h).
 std::uint64_t presented_changes = ~std::uint64_t{0};
 bool presented_cursor_phase = false;
 std::uint32_t last_present_ms = 0;
@@ -54,6 +60,20 @@ void service_host(host::Waiting waiting, int timeout_ms) {
 
 void set_quit_handler(QuitHandler handler) {
   quit_handler = handler;
+}
+
+void fatal(FatalEnding ending, int exit_code, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::string message = format_text(format, arguments);
+  va_end(arguments);
+  if (ending == FatalEnding::console) {
+    print_dos_message(message.c_str());
+  } else {
+    print_error(message.c_str());
+  }
+  if (ending == FatalEnding::standard_error_then_text_mode) set_graphics_mode(default_screen_mode);
+  exit_program(exit_code);
 }
 
 void exit_program(int code) {

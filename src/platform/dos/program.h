@@ -7,6 +7,20 @@ namespace platform {
 // normal or fatal, goes through here.
 [[noreturn]] void exit_program(int code);
 
+// Where a fatal ending's message goes and what it gives back on the way out; the game's normal
+// shut-down never runs on these paths.
+enum class FatalEnding {
+  console,                        // the start-up checks: the console (and the host terminal)
+  standard_error,                 // the dictionary file: standard error, nothing given back
+  standard_error_then_text_mode,  // panel memory: standard error, then the screen back to text
+};
+
+// Every fatal ending of the game: writes the Shift-JIS message, formatted like printf, where the
+// ending says, gives back what it says and ends the program with exit_code. Callable from any
+// depth of the game; nothing else on a fatal path calls exit_program.
+[[noreturn]] [[gnu::format(printf, 3, 4)]] void fatal(FatalEnding ending, int exit_code, const char* format,
+                                                      ...);
+
 // The shell's answer to the player closing the window (or the desktop asking the program to
 // quit): called from whichever wait the game is in when the request arrives. It must end the
 // program through exit_program.

@@ -18,12 +18,10 @@ namespace {
 headless::Script script;
 std::size_t next_action = 0;
 long stalled_reads = 0;
-// Exit code of a scenario whose script could not go on.
-constexpr int script_failure_exit_code = 97;
 
 [[noreturn]] void fail(const std::string& why) {
   std::fprintf(stderr, "scenario: %s\n", why.c_str());
-  exit_program(script_failure_exit_code);
+  exit_program(headless::script_failure_exit_code);
 }
 
 bool is_typing(const headless::Action& action) {
@@ -71,6 +69,8 @@ void apply(const headless::Action& action) {
       break;
     case Kind::snapshot:
       headless::write_snapshot(action.text);
+      break;
+    case Kind::stop:  // poll ends the program before a stop step is applied
       break;
   }
   ++m.input_changes;
@@ -135,6 +135,7 @@ void poll(Waiting waiting, int /*timeout_ms*/) {
                                    : "the script ran out while the game waits for a typed line");
   }
   const headless::Action& action = script.actions[next_action];
+  if (action.kind == headless::Action::Kind::stop) exit_program(headless::story_stopped_exit_code);
   if (waiting == Waiting::mouse && is_typing(action)) {
     if (++stalled_reads > script.stall_limit) {
       fail("the game keeps reading the mouse while the script wants to " + describe(action));
@@ -162,16 +163,8 @@ std::uint32_t ticks_ms() {
   return 0;
 }
 
-int mouse_driver_kind() {
-  switch (script.driver) {
-    case headless::MouseDriver::microsoft:
-      return 1;
-    case headless::MouseDriver::nec:
-      return 0;
-    case headless::MouseDriver::none:
-      break;
-  }
-  return -1;
+MouseDriverKind mouse_driver_kind() {
+  return script.driver;
 }
 
 void on_exit(int /*code*/) {

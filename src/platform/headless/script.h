@@ -2,13 +2,14 @@
 // The headless backend's script: what the player does, step by step, in place of a window.
 // Mouse steps are taken one per mouse read (function 3); typing steps when the line editor
 // waits for a key. A script that runs out, or that the game ignores for too long, ends the
-// program with exit code 97 and a line on standard error saying what the game was waiting for.
+// program with script_failure_exit_code and a line on standard error saying what the game was
+// waiting for; a stop step ends it with story_stopped_exit_code.
 #include <string>
 #include <vector>
 
-namespace platform::headless {
+#include "platform/machine/mouse_interrupt.h"
 
-enum class MouseDriver { microsoft, nec, none };
+namespace platform::headless {
 
 struct Action {
   enum class Kind {
@@ -18,10 +19,11 @@ struct Action {
     tap,           // press and release between two reads
     idle,          // nothing happens for one read
     type,          // UTF-8 text committed by the input method (no Enter)
-    key,           // one key: 13 Enter, 8 Backspace
+    key,           // one key byte: enter_key or backspace_key
     compose,       // UTF-8 pre-edit text of the input method ("" ends the composition)
     close_window,  // the player closes the window
     snapshot,      // record the screen under the name in text
+    stop,          // the story ends here: the game is stopped at its next wait
   };
   Kind kind = Kind::idle;
   int x = 0;
@@ -30,9 +32,13 @@ struct Action {
   std::string text;
 };
 
+// Exit codes of a scripted run, which the game itself never ends with.
+inline constexpr int script_failure_exit_code = 97;  // the script could not go on
+inline constexpr int story_stopped_exit_code = 98;   // the script reached its stop step
+
 struct Script {
-  MouseDriver driver = MouseDriver::microsoft;
-  bool display = true;  // false: no window can be opened
+  MouseDriverKind driver = microsoft_mouse_driver;  // or NEC-style, or none at all
+  bool display = true;                              // false: no window can be opened
   std::vector<Action> actions;
   std::string output_directory;  // snapshots and the state at exit are written here
   long stall_limit = 100000;     // mouse reads the game may make while the script wants to type

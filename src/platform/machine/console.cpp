@@ -7,6 +7,7 @@
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/detail/text_cells.h"
 #include "platform/machine/display.h"
+#include "platform/text/detail/format.h"
 #include "platform/text/encoding.h"
 
 namespace platform {
@@ -45,12 +46,8 @@ void console_write(const std::string& text) {
       ++i;
     } else if (b < 0x20) {
       ++i;  // the bell and other controls show nothing
-    } else if (is_sjis_lead(b) && i + 1 < text.size() && text[i + 1] != 0) {
-      put_text_char(b, static_cast<std::uint8_t>(text[i + 1]), colour);
-      i += 2;
     } else {
-      put_text_char(b, 0, colour);
-      ++i;
+      i += put_sjis_char(text, i, colour);
     }
   }
 }
@@ -67,12 +64,7 @@ void write_host(std::FILE* stream, const char* text, bool whole_line) {
 void console_printf(const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  va_list copy;
-  va_copy(copy, arguments);
-  int length = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text(length > 0 ? static_cast<std::size_t>(length) : 0, '\0');
-  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+  std::string text = format_text(format, arguments);
   va_end(arguments);
   console_write(text);
 }

@@ -7,6 +7,36 @@
 
 namespace platform {
 
+// The graphics screen in pixels and the text screen in cells, for every drawing that must stay on
+// them.
+inline constexpr int screen_width = 640;
+inline constexpr int screen_height = 400;
+inline constexpr int text_columns = 80;
+inline constexpr int text_rows = 25;
+
+// The codes the display operations take, by the names the game uses for them.
+enum GraphicsMode : int {
+  default_screen_mode = -1,  // set_graphics_mode: back to the text screen
+  graphics_640x400 = 85,     // set_graphics_mode: the 640x400 16-colour screen
+};
+enum ClearFlags : int {
+  clear_text = 1,      // clear_screen bit 0: blank the text screen
+  clear_graphics = 2,  // clear_screen bit 1: graphics to colour 0
+};
+enum ImageAction : int {
+  put_or = 0,    // put_image: each plane ORed in
+  put_and = 1,   // put_image: each plane ANDed in
+  put_copy = 3,  // put_image: copied over what was there
+};
+enum BoxKind : int {
+  box_line = 0,       // draw_box with box_solid: a line including both end points
+  box_rectangle = 2,  // draw_box with box_filled: outlined in colour, filled with fill
+};
+enum BoxMode : int {
+  box_solid = 0,
+  box_filled = 1,
+};
+
 // Start-up and exit: take and release the graphics services.
 void open_graphics();
 void close_graphics();

@@ -10,9 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr int enter_key = '\r';
-constexpr int backspace_key = 8;
-
 // The next byte from the keyboard buffer, waiting for the player when it is empty.
 int wait_key() {
   Machine& m = machine();

@@ -1,9 +1,18 @@
 #pragma once
 // Standard input of the game: the line editor over the keyboard buffer, and DOS's direct console
-// input.
+// input. The host fills the buffer (sdl/sdl_input.cpp: the input method's committed text as
+// Shift-JIS bytes, Enter and Backspace as key bytes); enter_word and the name entry read their
+// lines through read_line.
 #include <cstddef>
+#include <cstdint>
 
 namespace platform {
+
+// The keys the line editor acts on, as the keyboard buffer holds them.
+enum KeyByte : std::uint8_t {
+  backspace_key = 8,
+  enter_key = 13,
+};
 
 // One line typed by the player, as read_line leaves it.
 struct LineInput {

@@ -1,6 +1,7 @@
 // The window's input: mouse, keys, committed text and the input method's composition.
 #include "platform/detail/host.h"
 #include "platform/machine/detail/machine.h"
+#include "platform/machine/line_input.h"
 #include "platform/sdl/sdl_scaling.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/sdl_state.h"
@@ -8,9 +9,6 @@
 
 namespace platform::host {
 namespace {
-
-constexpr std::uint8_t enter_byte = '\r';
-constexpr std::uint8_t backspace_byte = 8;
 
 int button_bit(std::uint8_t button) {
   if (button == SDL_BUTTON_LEFT) return 1;
@@ -32,8 +30,8 @@ void handle_key(const SDL_KeyboardEvent& key) {
   }
   // While the input method composes, Enter and Backspace belong to it.
   if (!m.preedit.empty()) return;
-  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) m.keyboard.push_back(enter_byte);
-  if (code == SDLK_BACKSPACE) m.keyboard.push_back(backspace_byte);
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) m.keyboard.push_back(enter_key);
+  if (code == SDLK_BACKSPACE) m.keyboard.push_back(backspace_key);
 }
 
 void handle(const SDL_Event& event) {
@@ -115,10 +113,7 @@ void set_text_input(bool on) {
 void set_text_input_cell(int column, int row) {
   sdl::WindowState& s = sdl::window_state();
   if (!s.renderer) return;
-  int x = 0;
-  int y = 0;
-  int right = 0;
-  int bottom = 0;
+  int x = 0, y = 0, right = 0, bottom = 0;
   sdl::screen_point_to_window((column - 1) * 8, (row - 1) * 16, x, y);
   sdl::screen_point_to_window(column * 8, row * 16, right, bottom);
   SDL_Rect rect{x, y, right - x, bottom - y};
@@ -139,8 +134,8 @@ void warp_pointer(int x, int y) {
 }
 
 // The window's mouse answers as a Microsoft-style driver.
-int mouse_driver_kind() {
-  return 1;
+MouseDriverKind mouse_driver_kind() {
+  return microsoft_mouse_driver;
 }
 
 }  // namespace platform::host

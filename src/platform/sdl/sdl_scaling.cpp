@@ -32,14 +32,21 @@ SDL_Texture* prescaled_texture(SDL_Renderer* renderer, int factor) {
   return prescaled;
 }
 
-// The ratio of renderer pixels to window coordinates, as the two sizes.
-void output_and_window_size(int& out_w, int& out_h, int& win_w, int& win_h) {
+// The ratio of renderer pixels to window coordinates, as the two sizes (they differ on a high-DPI
+// desktop).
+struct Sizes {
+  int out_w = 1, out_h = 1;
+  int win_w = 1, win_h = 1;
+};
+
+Sizes output_and_window_size() {
   WindowState& s = window_state();
-  out_w = out_h = win_w = win_h = 1;
-  if (!s.window || !s.renderer) return;
-  SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
-  SDL_GetWindowSize(s.window, &win_w, &win_h);
-  if (out_w <= 0 || out_h <= 0 || win_w <= 0 || win_h <= 0) out_w = out_h = win_w = win_h = 1;
+  Sizes sizes;
+  if (!s.window || !s.renderer) return sizes;
+  SDL_GetRendererOutputSize(s.renderer, &sizes.out_w, &sizes.out_h);
+  SDL_GetWindowSize(s.window, &sizes.win_w, &sizes.win_h);
+  if (sizes.out_w <= 0 || sizes.out_h <= 0 || sizes.win_w <= 0 || sizes.win_h <= 0) sizes = Sizes{};
+  return sizes;
 }
 
 }  // namespace
@@ -60,21 +67,17 @@ void draw_picture(SDL_Renderer* renderer, SDL_Texture* frame) {
 }
 
 void window_point_to_screen(int x, int y, int& screen_x, int& screen_y) {
-  int out_w, out_h, win_w, win_h;
-  output_and_window_size(out_w, out_h, win_w, win_h);
-  PictureFit fit = fit_picture(out_w, out_h);
-  window_to_screen(fit, x * out_w / win_w, y * out_h / win_h, screen_x, screen_y);
+  Sizes s = output_and_window_size();
+  window_to_screen(fit_picture(s.out_w, s.out_h), x * s.out_w / s.win_w, y * s.out_h / s.win_h, screen_x,
+                   screen_y);
 }
 
 void screen_point_to_window(int x, int y, int& window_x, int& window_y) {
-  int out_w, out_h, win_w, win_h;
-  output_and_window_size(out_w, out_h, win_w, win_h);
-  PictureFit fit = fit_picture(out_w, out_h);
-  int ox = 0;
-  int oy = 0;
-  screen_to_window(fit, x, y, ox, oy);
-  window_x = ox * win_w / out_w;
-  window_y = oy * win_h / out_h;
+  Sizes s = output_and_window_size();
+  int ox = 0, oy = 0;
+  screen_to_window(fit_picture(s.out_w, s.out_h), x, y, ox, oy);
+  window_x = ox * s.win_w / s.out_w;
+  window_y = oy * s.win_h / s.out_h;
 }
 
 void release_scaling() {

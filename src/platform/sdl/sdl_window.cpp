@@ -26,8 +26,6 @@ void toggle_full_screen() {
   touch_screen();
 }
 
-namespace {}  // namespace
-
 bool on_a_desktop() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (SDL_getenv("SDL_VIDEODRIVER")) return true;  // the player chose a driver on purpose
@@ -100,6 +98,7 @@ void present() {
   sdl::WindowState& s = sdl::window_state();
   if (!s.renderer) return;
   compose_frame(s.frame.data(), cursor_phase_on());
+  // The second change filter of the frame pipeline (machine/detail/frame.h).
   if (!s.must_present && s.frame == s.shown) return;
   s.shown = s.frame;
   s.must_present = false;

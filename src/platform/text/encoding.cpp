@@ -90,12 +90,9 @@ std::string sjis_to_utf8(std::string_view text) {
   out.reserve(text.size() * 3 / 2);
   for (std::size_t i = 0; i < text.size();) {
     auto b = static_cast<unsigned char>(text[i]);
-    std::uint16_t code = b;
-    std::size_t length = 1;
-    if (is_sjis_lead(b) && i + 1 < text.size() && text[i + 1] != 0) {
-      code = static_cast<std::uint16_t>(b << 8 | static_cast<unsigned char>(text[i + 1]));
-      length = 2;
-    }
+    std::size_t length = sjis_char_bytes(text, i);
+    auto code = length == 2 ? static_cast<std::uint16_t>(b << 8 | static_cast<unsigned char>(text[i + 1]))
+                            : std::uint16_t{b};
     char32_t c = sjis_code_to_unicode(code);
     append_utf8(out, c == 0 && code != 0 ? 0xFFFD : c);
     i += length;

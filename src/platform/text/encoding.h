@@ -1,5 +1,6 @@
 #pragma once
 // Text conversion at the host boundary: the game's Shift-JIS (code page 932) and the host's UTF-8.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,18 @@ char32_t sjis_code_to_unicode(std::uint16_t code);
 // True for a Shift-JIS lead byte (81h-9Fh, E0h-FCh).
 inline bool is_sjis_lead(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The one step of every walk over Shift-JIS text: the bytes of the character that starts at
+// text[i], 2 for a lead byte followed by a non-zero byte, 1 for any other byte (a lone lead byte at
+// the end stands for itself; the game's rules count it as no character).
+inline std::size_t sjis_char_bytes(std::string_view text, std::size_t i) {
+  return is_sjis_lead(static_cast<unsigned char>(text[i])) && i + 1 < text.size() && text[i + 1] != 0 ? 2 : 1;
+}
+
+// The same for zero-terminated text, at its first byte (not the terminating zero).
+inline std::size_t sjis_char_bytes(const char* text) {
+  return is_sjis_lead(static_cast<unsigned char>(text[0])) && text[1] != 0 ? 2 : 1;
 }
 
 }  // namespace platform

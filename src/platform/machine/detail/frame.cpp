@@ -43,14 +43,7 @@ void overlay_function_keys(std::uint8_t* out) {
     int first = 1 + key * 8 + (key >= 5 ? 1 : 0);
     for (int c = first; c < first + 6 && c <= text_columns; ++c) fill_cell_rows(out, c, text_rows, 1, 15, 7);
     for (int k = 0; labels[key][k] != 0; ++k) {
-      const std::uint8_t* glyph = font_glyph_8x16(static_cast<std::uint8_t>(labels[key][k]));
-      int x0 = (first + 1 + k - 1) * 8;
-      int y0 = (text_rows - 1) * 16;
-      for (int y = 0; y < 16; ++y) {
-        for (int x = 0; x < 8; ++x) {
-          if ((glyph[y] >> (7 - x)) & 1) out[(y0 + y) * screen_width + x0 + x] = 0;
-        }
-      }
+      overlay_glyph(out, first + 1 + k, text_rows, static_cast<std::uint8_t>(labels[key][k]), 0, 0, false);
     }
   }
 }
@@ -76,7 +69,7 @@ void compose_frame(std::uint8_t* out, bool cursor_phase_on) {
     // The input method's composition, underlined at the cursor until it is committed.
     for (std::size_t i = 0; i < m.preedit.size();) {
       auto b = static_cast<std::uint8_t>(m.preedit[i]);
-      bool wide = is_sjis_lead(b) && i + 1 < m.preedit.size();
+      bool wide = sjis_char_bytes(m.preedit, i) == 2;
       auto trail = wide ? static_cast<std::uint8_t>(m.preedit[i + 1]) : std::uint8_t{0};
       if (column + (wide ? 1 : 0) > text_columns) break;
       overlay_glyph(out, column, row, b, trail, colour, true);

@@ -1,5 +1,40 @@
 #pragma once
-// The picture a monitor would show, composed from the emulated machine for the hosts to present.
+// The frame pipeline: how a drawing operation becomes a picture in the window, and how what the
+// player does comes back to the game. The picture itself is composed here; the steps, in order:
+//
+// 1. Drawing. Every display operation (machine/display/, the console, the line editor) writes the
+//    machine record (machine/detail/machine.h): graphics pixels, text cells, cursor, pre-edit.
+//    Nothing is shown yet. An operation that changes what a monitor would show calls
+//    touch_screen(), which counts the change in Machine::screen_changes; the text writers compare
+//    the row before and after (machine/detail/text_cells.cpp), so the speech that the menu
+//    rewrites on every pass counts as no change.
+// 2. Waiting. The game's waits are platform calls: a function-3 mouse read
+//    (machine/mouse_interrupt.cpp), the line editor wanting a key and the keyboard flush
+//    (machine/line_input.cpp). Each calls service_host (dos/detail/host_service.h), the one place
+//    where the platform waits for the host.
+// 3. First change filter, the counter. service_host presents only when screen_changes moved since
+//    the last frame or the blinking cursor changed phase, and at most once a 60 Hz frame; an idle
+//    menu composes nothing.
+// 4. Composing. host::present (detail/host.h) calls compose_frame below: the graphics with the
+//    text screen over them, the function-key line, the pre-edit text and the cursor, one palette
+//    number a pixel.
+// 5. Second change filter, the picture. The window (sdl/sdl_window.cpp) compares the composed frame
+//    with the one it showed last and sends only a different one, or any one after the desktop
+//    exposed or resized the window. Both filters are needed: the counter is cheap but counts every
+//    write, also those that leave the picture as it was (the pointer taken off and put back on the
+//    same spot, a panel drawn again over itself); only the composed picture can tell, and it
+//    costs a composition, which the counter spares an idle game.
+// 6. Presenting. The window turns palette numbers into 32-bit colours and draws the picture to
+//    fill the window with its shape kept (sdl/sdl_scaling.cpp; sdl/sdl_screenshot.cpp saves the
+//    same composed frame). The headless host shows nothing; it composes frames only for the
+//    tests' snapshots (headless/host_headless.cpp).
+// 7. Input coming back. In the same service_host call, host::poll takes the host's pending events
+//    into the machine record: the pointer's position and buttons (MouseState, with a latch for a
+//    press shorter than a poll), committed text as Shift-JIS bytes in the keyboard buffer, the
+//    input method's pre-edit, a quit request; each counts in Machine::input_changes. The game
+//    sees them only through its calls: function 3 (machine/mouse_interrupt.cpp), read_line and DOS
+//    function 06h (machine/line_input.cpp). A quit request runs the shell's quit handler from
+//    inside the wait (dos/program.cpp).
 #include <cstdint>
 
 namespace platform {

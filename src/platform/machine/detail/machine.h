@@ -7,12 +7,10 @@
 #include <deque>
 #include <string>
 
-namespace platform {
+#include "platform/machine/display.h"
+#include "platform/machine/mouse_interrupt.h"
 
-inline constexpr int screen_width = 640;
-inline constexpr int screen_height = 400;
-inline constexpr int text_columns = 80;
-inline constexpr int text_rows = 25;
+namespace platform {
 
 // One cell of the text screen. A double-byte character fills two cells: the left holds its lead
 // and trail byte, the right is marked as its second half.
@@ -27,8 +25,8 @@ struct TextCell {
 
 // The mouse as the driver sees it.
 struct MouseState {
-  int kind = 1;    // 1 Microsoft-style (BX = 2 at reset), 0 NEC-style, -1 no driver
-  int host_x = 0;  // where the host pointer's tip is, in screen pixels
+  MouseDriverKind kind = microsoft_mouse_driver;  // the driver that answers, chosen by the host at reset
+  int host_x = 0;                                 // where the host pointer's tip is, in screen pixels
   int host_y = 0;
   int buttons = 0;        // bit 0 left, bit 1 right: held down now
   int pressed_latch = 0;  // buttons pressed since the last function-3 read (short taps)
@@ -40,25 +38,28 @@ struct MouseState {
   int y_max = screen_height - 1;
   int position_x = 0;  // the driver's position (top-left corner), clamped to the range
   int position_y = 0;
-  bool idle = false;               // the last function-3 read found nothing new
   std::uint64_t seen_changes = 0;  // input change counter at the last function-3 read
+};
+
+// The text-screen settings that the console hands back when the game ends.
+struct ConsoleSettings {
+  bool function_key_line = true;
+  bool cursor_on = true;
 };
 
 struct Machine {
   // Graphics: one colour number 0-15 a pixel, the four planes of the real VRAM folded together.
   std::array<std::uint8_t, screen_width * screen_height> pixels{};
-  bool graphics_open = false;  // open_graphics was called (the LIO work area)
   bool graphics_mode = false;  // set_graphics_mode(85) succeeded: the window is up
   // Text: the 80x25 character VRAM with attributes, shown over the graphics.
   std::array<TextCell, text_columns * text_rows> text{};
   int text_column = 1;  // where write_text, console output and line input continue
   int text_row = 1;
-  int text_colour = 7;                  // write_text colour, in text colour numbers
-  int console_colour = 7;               // console output colour, in console colour numbers
-  bool cursor_on = true;                // the CRT BIOS cursor
-  bool function_key_line = true;        // DOS shows the key labels on row 25 until told otherwise
-  bool saved_function_key_line = true;  // what open_console found
-  bool saved_cursor_on = true;
+  int text_colour = 7;            // write_text colour, in text colour numbers
+  int console_colour = 7;         // console output colour, in console colour numbers
+  bool cursor_on = true;          // the CRT BIOS cursor
+  bool function_key_line = true;  // DOS shows the key labels on row 25 until told otherwise
+  ConsoleSettings saved_console;  // what open_console found, for close_console
   // Keyboard: Shift-JIS bytes typed and committed, waiting to be read.
   std::deque<std::uint8_t> keyboard;
   std::string preedit;  // the input method's composition, Shift-JIS, not yet committed

@@ -51,6 +51,13 @@ int usable_text_rows() {
   return machine().function_key_line ? text_rows - 1 : text_rows;
 }
 
+std::size_t put_sjis_char(std::string_view text, std::size_t i, int palette_colour) {
+  std::size_t bytes = sjis_char_bytes(text, i);
+  auto trail = bytes == 2 ? static_cast<std::uint8_t>(text[i + 1]) : std::uint8_t{0};
+  put_text_char(static_cast<std::uint8_t>(text[i]), trail, palette_colour);
+  return bytes;
+}
+
 void text_line_feed() {
   Machine& m = machine();
   m.text_column = 1;

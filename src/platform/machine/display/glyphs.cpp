@@ -1,4 +1,5 @@
 #include "platform/machine/detail/font.h"
+#include "platform/machine/detail/graphics_plot.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/display.h"
 
@@ -15,39 +16,31 @@ std::uint16_t jis_to_sjis(int code) {
   return static_cast<std::uint16_t>(s1 << 8 | s2);
 }
 
-}  // namespace
-
-// Only mode 0 (glyph in fg, the rest of the cell in bg) and the 16x16 size are ever asked for.
-void draw_kanji(int x, int y, int code, int /*mode*/, int /*size*/, int fg, int bg) {
-  const std::uint8_t* glyph = font_glyph_16x16(jis_to_sjis(code));
+// Draws a glyph of 16 rows of width pixels (8 or 16; high bit leftmost) with its top-left corner
+// at (x, y): glyph pixels fg, the rest bg; what falls off the screen is not drawn.
+void draw_glyph(int x, int y, const std::uint8_t* glyph, int width, int fg, int bg) {
+  const int row_bytes = width / 8;
   Machine& m = machine();
   for (int row = 0; row < 16; ++row) {
-    unsigned bits = static_cast<unsigned>(glyph[2 * row] << 8 | glyph[2 * row + 1]);
-    for (int col = 0; col < 16; ++col) {
-      int px = x + col;
-      int py = y + row;
-      if (px < 0 || py < 0 || px >= screen_width || py >= screen_height) continue;
-      bool on = (bits >> (15 - col)) & 1;
-      m.pixels[static_cast<std::size_t>(py * screen_width + px)] = static_cast<std::uint8_t>(on ? fg : bg);
+    for (int col = 0; col < width; ++col) {
+      if (!graphics::on_screen(x + col, y + row)) continue;
+      bool on = (glyph[row * row_bytes + col / 8] >> (7 - col % 8)) & 1;
+      m.pixels[graphics::pixel_index(x + col, y + row)] = static_cast<std::uint8_t>(on ? fg : bg);
     }
   }
   touch_screen();
 }
 
+}  // namespace
+
+// Only mode 0 (glyph in fg, the rest of the cell in bg) and the 16x16 size are ever asked for.
+void draw_kanji(int x, int y, int code, int /*mode*/, int /*size*/, int fg, int bg) {
+  draw_glyph(x, y, font_glyph_16x16(jis_to_sjis(code)), 16, fg, bg);
+}
+
 // Not a LIO service: the 8x16 glyphs of single-byte characters, for labels with half-width text.
 void draw_half_width(int x, int y, std::uint8_t byte, int fg, int bg) {
-  const std::uint8_t* glyph = font_glyph_8x16(byte);
-  Machine& m = machine();
-  for (int row = 0; row < 16; ++row) {
-    for (int col = 0; col < 8; ++col) {
-      int px = x + col;
-      int py = y + row;
-      if (px < 0 || py < 0 || px >= screen_width || py >= screen_height) continue;
-      bool on = (glyph[row] >> (7 - col)) & 1;
-      m.pixels[static_cast<std::size_t>(py * screen_width + px)] = static_cast<std::uint8_t>(on ? fg : bg);
-    }
-  }
-  touch_screen();
+  draw_glyph(x, y, font_glyph_8x16(byte), 8, fg, bg);
 }
 
 }  // namespace platform

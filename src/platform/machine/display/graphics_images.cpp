@@ -52,7 +52,7 @@ void get_image(int x1, int y1, int x2, int y2, unsigned char* buffer) {
 }
 
 void put_image(int x, int y, const unsigned char* image, int action) {
-  if (image == nullptr || (action != 0 && action != 1 && action != 3)) return;
+  if (image == nullptr || (action != put_or && action != put_and && action != put_copy)) return;
   const int width = read_word(image);
   const int height = read_word(image + 2);
   const bool on_screen =
@@ -65,9 +65,9 @@ void put_image(int x, int y, const unsigned char* image, int action) {
     for (int column = 0; column < width; ++column) {
       std::uint8_t& pixel = pixels[graphics::pixel_index(x + column, y + row)];
       const int colour = graphics::planar_colour(data + column / 8, row_bytes, column % 8);
-      if (action == 3) pixel = static_cast<std::uint8_t>(colour);
-      if (action == 1) pixel = static_cast<std::uint8_t>(pixel & colour);
-      if (action == 0) pixel = static_cast<std::uint8_t>(pixel | colour);
+      if (action == put_copy) pixel = static_cast<std::uint8_t>(colour);
+      if (action == put_and) pixel = static_cast<std::uint8_t>(pixel & colour);
+      if (action == put_or) pixel = static_cast<std::uint8_t>(pixel | colour);
     }
   }
   touch_screen();

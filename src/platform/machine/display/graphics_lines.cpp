@@ -74,8 +74,8 @@ void draw_box(int x1, int y1, int x2, int y2, int colour, int kind, int /*mode*/
   x2 = graphics::machine_word(x2);
   y2 = graphics::machine_word(y2);
   bool drawn = false;
-  if (kind == 0) drawn = draw_line(x1, y1, x2, y2, colour);
-  if (kind == 2) drawn = draw_filled_box(x1, y1, x2, y2, colour, fill);
+  if (kind == box_line) drawn = draw_line(x1, y1, x2, y2, colour);
+  if (kind == box_rectangle) drawn = draw_filled_box(x1, y1, x2, y2, colour, fill);
   if (drawn) touch_screen();
 }
 

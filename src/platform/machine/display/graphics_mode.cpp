@@ -7,22 +7,20 @@
 
 namespace platform {
 
-void open_graphics() {
-  machine().graphics_open = true;
-}
+// The LIO work area that these take and give back has no counterpart here: the screen is the
+// machine record, there from the start. They stay so that start-up and shut-down keep their order.
+void open_graphics() {}
 
-void close_graphics() {
-  machine().graphics_open = false;
-}
+void close_graphics() {}
 
 int set_graphics_mode(int mode) {
   Machine& m = machine();
-  if (mode == -1) {
+  if (mode == default_screen_mode) {
     if (m.graphics_mode) host::close_display();
     m.graphics_mode = false;
     return 1;
   }
-  if (mode != 85) return 0;
+  if (mode != graphics_640x400) return 0;
   if (!load_font()) {
     // Without glyphs there is no screen to show; say which file is missing and where it comes from.
     std::fprintf(stderr, "mojitsunagi: フォント %s がありません（Debian の unifont パッケージにあります）\n",

@@ -10,14 +10,13 @@ namespace platform {
 
 void open_console() {
   Machine& m = machine();
-  m.saved_function_key_line = m.function_key_line;
-  m.saved_cursor_on = m.cursor_on;
+  m.saved_console = {m.function_key_line, m.cursor_on};
 }
 
 void close_console() {
   Machine& m = machine();
-  m.function_key_line = m.saved_function_key_line;
-  m.cursor_on = m.saved_cursor_on;
+  m.function_key_line = m.saved_console.function_key_line;
+  m.cursor_on = m.saved_console.cursor_on;
   m.console_colour = 7;
   m.text_colour = 7;
   touch_screen();
@@ -32,12 +31,12 @@ void set_function_key_line(int on) {
 
 void clear_screen(int flags) {
   Machine& m = machine();
-  if (flags & 1) {
+  if (flags & clear_text) {
     m.text.fill(TextCell{});
     m.text_column = 1;
     m.text_row = 1;
   }
-  if (flags & 2) m.pixels.fill(0);
+  if (flags & clear_graphics) m.pixels.fill(0);
   touch_screen();
 }
 
@@ -67,16 +66,8 @@ void set_console_colour(int colour) {
 
 void write_text(const char* text) {
   int colour = text_colour_to_palette(machine().text_colour);
-  for (std::size_t i = 0; text[i] != 0;) {
-    auto b = static_cast<std::uint8_t>(text[i]);
-    if (is_sjis_lead(b) && text[i + 1] != 0) {
-      put_text_char(b, static_cast<std::uint8_t>(text[i + 1]), colour);
-      i += 2;
-    } else {
-      put_text_char(b, 0, colour);
-      i += 1;
-    }
-  }
+  std::string_view view(text);
+  for (std::size_t i = 0; i < view.size();) i += put_sjis_char(view, i, colour);
 }
 
 }  // namespace platform

@@ -1,11 +1,12 @@
 #pragma once
 // The steps of a player's story that whole-game scenarios share: where to click, how a game is
-// started, what the speech panel should say, and the lines of a dictionary file.
+// started, what the speech panel should say.
 #include <string>
 #include <vector>
 
 #include "platform/text/encoding.h"
 #include "shell/speech.h"
+#include "support/default_dictionary.h"
 #include "support/scenario.h"
 
 namespace play_story {
@@ -48,7 +49,7 @@ inline int idle_passes_for_opening(const std::string& compound, const std::strin
     scenario::Story probe;
     if (!dictionary.empty()) probe.file("wordlink.dic", dictionary);
     choose_shared(probe);
-    start_game(probe, idle).snapshot("opening").expect_script_failure();
+    start_game(probe, idle).snapshot("opening").stop();
     scenario::Outcome outcome = scenario::run_game(probe);
     if (outcome.snapshots.count("opening") && outcome.snapshots.at("opening").text(28, 7, 4) == compound) {
       return idle;
@@ -73,16 +74,7 @@ inline scenario::Story& quit(scenario::Story& story) {
   return click_menu(story, quit_x).idle().click(option_x, second_option_y);
 }
 
-// One line of a dictionary file, as the game writes it.
-inline std::string entry_line(const std::string& compound, const std::string& reading) {
-  return scenario::sjis("\"" + compound + "\",\"" + reading + "\"") + "\r\n";
-}
-
-// The five entries of a new dictionary file, without its end mark.
-inline std::string default_entries() {
-  return entry_line("日本", "にっぽん") + entry_line("本日", "ほんじつ") + entry_line("本当", "ほんとう") +
-         entry_line("当日", "とうじつ") + entry_line("入口", "いりぐち");
-}
+using default_dictionary::entry_line;
 
 // Message n of the speech table as the speech panel shows it (UTF-8, trailing blanks removed).
 inline std::vector<std::string> message_lines(int n) {
