@@ -2,6 +2,6 @@
 #include "shell/entry.h"
 
 int main(int argc, char** argv) {
-  platform::answer_help_or_version(argc, argv);
+  if (int code = platform::answer_help_or_version(argc, argv); code >= 0) return code;
   shell::run(argc, argv);
 }

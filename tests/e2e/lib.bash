@@ -4,7 +4,9 @@ set -euo pipefail
 
 binary=$1
 work=$(mktemp -d)
+# A display number no other X server holds (its lock file is missing).
 display_number=$((90 + RANDOM % 400))
+while [[ -e /tmp/.X$display_number-lock ]]; do display_number=$((90 + RANDOM % 400)); done
 export DISPLAY=:$display_number
 scale=2
 game_pid=
@@ -28,7 +30,11 @@ start_x() {
   Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
+    if xdpyinfo >/dev/null 2>&1; then
+      # Answered by our own server, not one that took the number first.
+      kill -0 "$xvfb_pid" 2>/dev/null || fail "display $DISPLAY is taken"
+      return 0
+    fi
     sleep 0.05
   done
   fail "Xvfb did not start"

@@ -166,8 +166,8 @@ Story& Story::line(const std::string& utf8) {
   if (!utf8.empty()) type(utf8);
   return key(platform::enter_key);
 }
-Story& Story::compose(const std::string& utf8) {
-  return add(*this, {Kind::compose, 0, 0, 0, utf8});
+Story& Story::compose(const std::string& utf8, int cursor, int selected) {
+  return add(*this, {Kind::compose, cursor, selected, 0, utf8});
 }
 Story& Story::close_window() {
   return add(*this, {Kind::close_window, 0, 0, 0, {}});

@@ -74,7 +74,9 @@ struct Story {
   Story& type(const std::string& utf8);
   Story& key(int code);
   Story& line(const std::string& utf8);  // type the text, then Enter
-  Story& compose(const std::string& utf8);
+  // The input method's pre-edit: `cursor` characters before its editing position (-1: after
+  // the text), and `selected` characters from there being converted (0: none).
+  Story& compose(const std::string& utf8, int cursor = -1, int selected = 0);
   Story& close_window();
   Story& snapshot(const std::string& name);
   // The story ends here, wherever the game is: it is stopped at its next wait (Outcome::stopped),

@@ -75,7 +75,7 @@ bool terminal_is_japanese() {
 
 }  // namespace
 
-void answer_help_or_version(int argc, char** argv) {
+int answer_help_or_version(int argc, char** argv) {
   bool help = false;
   bool version = false;
   for (int i = 1; i < argc; ++i) {
@@ -87,9 +87,9 @@ void answer_help_or_version(int argc, char** argv) {
   } else if (version) {
     std::printf("mojitsunagi %s\n", MOJITSUNAGI_VERSION);
   } else {
-    return;
+    return -1;
   }
-  std::exit(std::fflush(stdout) == 0 ? 0 : 1);
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 }  // namespace platform

@@ -9,7 +9,8 @@
 #include "platform/headless/snapshot_format.h"
 #include "platform/machine/detail/frame.h"
 #include "platform/machine/detail/machine.h"
-#include "platform/text/encoding.h"
+#include "platform/machine/detail/typing.h"
+#include "platform/machine/line_input.h"
 
 namespace platform {
 namespace {
@@ -52,17 +53,21 @@ void apply(const headless::Action& action) {
     case Kind::type: {
       if (!m.conversion_on)
         fail("the script types \"" + action.text + "\" while the game has the input method off");
-      std::string bytes = utf8_to_sjis(action.text);
-      m.preedit.clear();
-      for (char c : bytes) m.keyboard.push_back(static_cast<std::uint8_t>(c));
+      receive_text(action.text);
       break;
     }
     case Kind::key:
-      m.keyboard.push_back(static_cast<std::uint8_t>(action.x));
+      // Enter and Backspace come as the window delivers them; any other code is a raw byte.
+      if (action.x == enter_key) {
+        receive_edit_key(EditKey::enter);
+      } else if (action.x == backspace_key) {
+        receive_edit_key(EditKey::backspace);
+      } else {
+        m.keyboard.push_back(static_cast<std::uint8_t>(action.x));
+      }
       break;
     case Kind::compose:
-      m.preedit = utf8_to_sjis(action.text);
-      touch_screen();
+      receive_composition(action.text, action.x, action.y);
       break;
     case Kind::close_window:
       m.quit_requested = true;

@@ -19,8 +19,11 @@ struct Action {
     tap,           // press and release between two reads
     idle,          // nothing happens for one read
     type,          // UTF-8 text committed by the input method (no Enter)
-    key,           // one key byte: enter_key or backspace_key
-    compose,       // UTF-8 pre-edit text of the input method ("" ends the composition)
+    key,           // one key byte: enter_key or backspace_key (kept by an open composition), or any
+                   // other byte straight into the keyboard buffer
+    compose,       // UTF-8 pre-edit text of the input method ("" ends the composition), the
+                   // characters before its cursor in x (-1: after the text) and of the segment
+                   // being converted from there in y
     close_window,  // the player closes the window
     snapshot,      // record the screen under the name in text
     stop,          // the story ends here: the game is stopped at its next wait

@@ -14,7 +14,7 @@ int switch_conversion(bool on) {
   if (!m.fep_open) return 0;
   int before = m.conversion_on ? 1 : 0;
   m.conversion_on = on;
-  if (!on) m.preedit.clear();
+  if (!on) m.preedit = {};
   host::set_text_input(on);
   if (on) host::set_text_input_cell(m.text_column, m.text_row);
   touch_screen();

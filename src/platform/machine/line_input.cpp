@@ -34,6 +34,7 @@ LineInput read_line(char* buffer, std::size_t size) {
   buffer[0] = 0;
   std::vector<EchoedChar> echoed;
   m.line_input_active = true;
+  m.line_room = size - 1;
   host::set_text_input_cell(m.text_column, m.text_row);
   touch_screen();
   for (;;) {
@@ -45,6 +46,7 @@ LineInput read_line(char* buffer, std::size_t size) {
       echoed.pop_back();
       result.length -= last.bytes;
       buffer[result.length] = 0;
+      m.line_room = size - 1 - result.length;
       erase_text_cell(last.column, last.row);
       m.text_column = last.column;
       m.text_row = last.row;
@@ -67,6 +69,7 @@ LineInput read_line(char* buffer, std::size_t size) {
     if (trail) buffer[result.length + 1] = static_cast<char>(trail);
     result.length += bytes;
     buffer[result.length] = 0;
+    m.line_room = size - 1 - result.length;
     if (m.text_column > text_columns || (trail && m.text_column == text_columns)) text_line_feed();
     echoed.push_back({m.text_column, m.text_row, bytes});
     put_text_char(static_cast<std::uint8_t>(byte), static_cast<std::uint8_t>(trail),
@@ -74,7 +77,8 @@ LineInput read_line(char* buffer, std::size_t size) {
     host::set_text_input_cell(m.text_column, m.text_row);
   }
   m.line_input_active = false;
-  m.preedit.clear();
+  m.line_room = 0;
+  m.preedit = {};
   // Enter echoes a line end, as the DOS line input does.
   text_line_feed();
   return result;

@@ -1,11 +1,10 @@
 // The window's input: mouse, keys, committed text and the input method's composition.
 #include "platform/detail/host.h"
 #include "platform/machine/detail/machine.h"
-#include "platform/machine/line_input.h"
+#include "platform/machine/detail/typing.h"
 #include "platform/sdl/sdl_scaling.h"
 #include "platform/sdl/sdl_screenshot.h"
 #include "platform/sdl/sdl_state.h"
-#include "platform/text/encoding.h"
 
 namespace platform::host {
 namespace {
@@ -17,7 +16,6 @@ int button_bit(std::uint8_t button) {
 }
 
 void handle_key(const SDL_KeyboardEvent& key) {
-  Machine& m = machine();
   SDL_Keycode code = key.keysym.sym;
   bool alt = (key.keysym.mod & KMOD_ALT) != 0;
   if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && alt)) {
@@ -28,10 +26,8 @@ void handle_key(const SDL_KeyboardEvent& key) {
     if (!key.repeat) sdl::save_screenshot();
     return;
   }
-  // While the input method composes, Enter and Backspace belong to it.
-  if (!m.preedit.empty()) return;
-  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) m.keyboard.push_back(enter_key);
-  if (code == SDLK_BACKSPACE) m.keyboard.push_back(backspace_key);
+  if (code == SDLK_RETURN || code == SDLK_KP_ENTER) receive_edit_key(EditKey::enter);
+  if (code == SDLK_BACKSPACE) receive_edit_key(EditKey::backspace);
 }
 
 void handle(const SDL_Event& event) {
@@ -54,21 +50,17 @@ void handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       handle_key(event.key);
       break;
-    case SDL_TEXTINPUT: {
-      std::string bytes = utf8_to_sjis(event.text.text);
-      for (char c : bytes) m.keyboard.push_back(static_cast<std::uint8_t>(c));
-      m.preedit.clear();
-      touch_screen();
+    case SDL_TEXTINPUT:
+      receive_text(event.text.text);
       break;
-    }
     case SDL_TEXTEDITING:
-      m.preedit = utf8_to_sjis(event.edit.text);
-      touch_screen();
+      receive_composition(event.edit.text, event.edit.start, event.edit.length);
       break;
     case SDL_TEXTEDITING_EXT:
-      m.preedit = utf8_to_sjis(event.editExt.text ? event.editExt.text : "");
+      // A composition too long for the short event comes whole in this one, its text ours to free.
+      receive_composition(event.editExt.text ? event.editExt.text : "", event.editExt.start,
+                          event.editExt.length);
       SDL_free(event.editExt.text);
-      touch_screen();
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

@@ -16,7 +16,8 @@
 //    the last frame or the blinking cursor changed phase, and at most once a 60 Hz frame; an idle
 //    menu composes nothing.
 // 4. Composing. host::present (detail/host.h) calls compose_frame below: the graphics with the
-//    text screen over them, the function-key line, the pre-edit text and the cursor, one palette
+//    text screen over them, the function-key line, the pre-edit text (underlined, the segment
+//    being converted reversed, no wider than the field's room) and the cursor, one palette
 //    number a pixel.
 // 5. Second change filter, the picture. The window (sdl/sdl_window.cpp) compares the composed frame
 //    with the one it showed last and sends only a different one, or any one after the desktop
@@ -31,7 +32,9 @@
 // 7. Input coming back. In the same service_host call, host::poll takes the host's pending events
 //    into the machine record: the pointer's position and buttons (MouseState, with a latch for a
 //    press shorter than a poll), committed text as Shift-JIS bytes in the keyboard buffer, the
-//    input method's pre-edit, a quit request; each counts in Machine::input_changes. The game
+//    input method's pre-edit with its cursor and segment, Enter and Backspace unless a
+//    composition keeps them (both hosts through machine/detail/typing.h), a quit request; each
+//    counts in Machine::input_changes. The game
 //    sees them only through its calls: function 3 (machine/mouse_interrupt.cpp), read_line and DOS
 //    function 06h (machine/line_input.cpp). A quit request runs the shell's quit handler from
 //    inside the wait (dos/program.cpp).

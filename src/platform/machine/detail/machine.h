@@ -3,6 +3,7 @@
 // driver and the input method act on, and what the host backends show and fill. Only the
 // platform layer sees it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -47,6 +48,15 @@ struct ConsoleSettings {
   bool cursor_on = true;
 };
 
+// The input method's composition as the line editor shows it, not yet committed.
+struct Composition {
+  std::string text;  // Shift-JIS
+  int cursor = -1;   // characters before the editing position; -1 after the whole text
+  int selected = 0;  // characters of the segment being converted, from the cursor on; 0 none
+
+  bool empty() const { return text.empty(); }
+};
+
 struct Machine {
   // Graphics: one colour number 0-15 a pixel, the four planes of the real VRAM folded together.
   std::array<std::uint8_t, screen_width * screen_height> pixels{};
@@ -62,7 +72,7 @@ struct Machine {
   ConsoleSettings saved_console;  // what open_console found, for close_console
   // Keyboard: Shift-JIS bytes typed and committed, waiting to be read.
   std::deque<std::uint8_t> keyboard;
-  std::string preedit;  // the input method's composition, Shift-JIS, not yet committed
+  Composition preedit;
   // Input method.
   bool fep_open = false;
   bool conversion_on = false;
@@ -72,6 +82,7 @@ struct Machine {
   // Host requests.
   bool quit_requested = false;     // the player closed the window or the desktop asked us to quit
   bool line_input_active = false;  // read_line is waiting: the host may place the candidate window
+  std::size_t line_room = 0;       // bytes read_line's buffer still takes: the pre-edit shows no more
   // Bookkeeping for presentation.
   std::uint64_t screen_changes = 0;  // bumped on every visible change; the host presents on change
   std::uint64_t input_changes = 0;   // bumped on every input the host delivered

@@ -1,0 +1,378 @@
+# Shared by the tests through a real input method (Mozc under IBus or Fcitx 5): the session an
+# ordinary user would have, the game in it, and checks of what the screenshots show.
+# Usage: source input_method.bash ibus|fcitx BINARY
+# Mozc's server refuses to run as root, so root re-runs the test as the user mojitsunagi-test
+# (made by script/install-deps test) in a private folder that user owns.
+set -euo pipefail
+im_kind=$1
+shift
+im_user=mojitsunagi-test
+# Every process of one run carries this in its environment, so that all of them, the daemons the
+# input method starts on its own included, are found and ended by their pids.
+im_marker_name=MOJITSUNAGI_E2E_RUN
+
+# Ends every process of this run but the caller's own shell; true when none was left.
+im_end_processes() {
+  local marker=$1 pids=() pid
+  for _ in 1 2 3; do
+    pids=()
+    for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+      [[ $pid == "$$" || $pid == "$BASHPID" ]] && continue
+      grep -qzx "$im_marker_name=$marker" "/proc/$pid/environ" 2>/dev/null && pids+=("$pid")
+    done
+    [[ ${#pids[@]} -eq 0 ]] && return 0
+    kill -TERM "${pids[@]}" 2>/dev/null || true
+    sleep 1
+  done
+  for pid in "${pids[@]}"; do
+    echo "left behind: $pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+  done
+  kill -KILL "${pids[@]}" 2>/dev/null || true
+  return 1
+}
+
+if [[ $(id -u) -eq 0 ]]; then
+  id -u "$im_user" >/dev/null 2>&1 || { echo "FAIL: no user $im_user: run script/install-deps test" >&2; exit 1; }
+  locale -a | grep -qx 'ja_JP.utf8' || { echo "FAIL: no ja_JP.UTF-8 locale: run script/install-deps test" >&2; exit 1; }
+  sandbox=$(mktemp -d /tmp/mojitsunagi-im.XXXXXX)
+  marker=$(basename "$sandbox")
+  mkdir "$sandbox/home" "$sandbox/e2e"
+  cp "$1" "$sandbox/mojitsunagi"
+  cp "$(dirname "${BASH_SOURCE[0]}")"/*.bash "$sandbox/e2e/"
+  cp "$0" "$sandbox/e2e/test.sh"
+  chown -R "$im_user:" "$sandbox"
+  code=0
+  timeout -k 5 150 runuser -u "$im_user" -- env -i PATH=/usr/bin:/bin HOME="$sandbox/home" TMPDIR="$sandbox" \
+    LANG=ja_JP.UTF-8 "$im_marker_name=$marker" bash "$sandbox/e2e/test.sh" "$sandbox/mojitsunagi" || code=$?
+  [[ $code -eq 124 ]] && echo "FAIL: the test ran out of time" >&2
+  im_end_processes "$marker" || { echo "FAIL: the test left processes behind" >&2; code=1; }
+  # Kept on failure, or when MOJITSUNAGI_E2E_KEEP is set: the screenshots show what happened.
+  if [[ $code -eq 0 && -z "${MOJITSUNAGI_E2E_KEEP:-}" ]]; then
+    rm -rf "$sandbox"
+  else
+    echo "screenshots kept in $sandbox" >&2
+  fi
+  exit "$code"
+fi
+
+if [[ -z "${!im_marker_name:-}" ]]; then
+  # Started by an ordinary user directly: mark this run all the same.
+  export "$im_marker_name=mojitsunagi-im-$$-$RANDOM"
+  export LANG=ja_JP.UTF-8
+fi
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash" "$1"
+
+cleanup() {
+  im_end_processes "${!im_marker_name}" || true
+}
+trap cleanup EXIT
+
+export NO_AT_BRIDGE=1
+export XDG_RUNTIME_DIR=$work/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export SDL_IM_MODULE=$im_kind XMODIFIERS=@im=$im_kind GTK_IM_MODULE=$im_kind QT_IM_MODULE=$im_kind
+
+yellow="255,255,0"
+blue="0,0,255"
+magenta="255,0,255"
+
+# A private session bus, as a desktop session has.
+start_session_bus() {
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >/dev/null 2>&1 &
+  for _ in $(seq 100); do
+    [[ -s "$work/bus-address" ]] && break
+    sleep 0.05
+  done
+  [[ -s "$work/bus-address" ]] || fail "the session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus-address")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+# The input method daemon with Mozc as its engine; Mozc itself starts in direct input.
+start_input_method() {
+  case $im_kind in
+    ibus)
+      ibus-daemon --xim --replace >"$work/ibus.log" 2>&1 &
+      # Setting the engine may answer failure even when it took: ask which engine is in force.
+      for _ in $(seq 60); do
+        ibus engine mozc-jp >/dev/null 2>&1 || true
+        [[ $(ibus engine 2>/dev/null) == mozc-jp ]] && return 0
+        sleep 0.5
+      done
+      fail "IBus did not take the Mozc engine: $(tail -n 5 "$work/ibus.log")"
+      ;;
+    fcitx)
+      mkdir -p "$HOME/.config/fcitx5"
+      printf '%s\n' '[Groups/0]' 'Name=Default' 'Default Layout=jp' 'DefaultIM=mozc' '' \
+        '[Groups/0/Items/0]' 'Name=keyboard-jp' 'Layout=' '' '[Groups/0/Items/1]' 'Name=mozc' 'Layout=' '' \
+        '[GroupOrder]' '0=Default' >"$HOME/.config/fcitx5/profile"
+      fcitx5 --replace >"$work/fcitx5.log" 2>&1 &
+      # The game's window finds Fcitx by its input-method service, which comes after the controller.
+      for _ in $(seq 80); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+          org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Fcitx 2>/dev/null | grep -q 'boolean true' &&
+          return 0
+        sleep 0.25
+      done
+      fail "Fcitx 5 did not start: $(tail -n 5 "$work/fcitx5.log")"
+      ;;
+  esac
+}
+
+# From direct input to hiragana: the Japanese keyboard's 半角/全角 key, once the game's window is a
+# client of the input method. The field at "column:row" shows whether it took: a typed a composes
+# there (and is cancelled), or it arrives as a plain letter (and is taken back) and the key is
+# pressed again, since the game may not have switched its text input on yet.
+switch_to_hiragana() {
+  local column row press
+  IFS=: read -r column row <<<"$1"
+  setxkbmap -model jp106 -layout jp
+  for press in 1 2 3 4 5; do
+    sleep 0.5
+    keys Zenkaku_Hankaku
+    sleep 0.5
+    keys a
+    if shows_cell 10 hiragana "$column" "$row" underlined; then
+      cancel_composition hiragana_probe "$1"
+      echo "hiragana after $press press(es) of 半角/全角"
+      return 0
+    fi
+    keys BackSpace
+    await_no_strokes direct_input "$column" "$row"
+  done
+  fail "半角/全角 never switched Mozc to hiragana"
+}
+
+# True once screenshot $2 shows text cell (column, row) in the state, within `tries` screenshots.
+shows_cell() {
+  local tries=$1 name=$2 column=$3 row=$4 state=$5
+  for _ in $(seq "$tries"); do
+    timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
+    cell_is "$name" "$column" "$row" "$state" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# Presses keys one by one, as a player types romaji.
+keys() {
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.08
+  done
+}
+
+# Each character of a word as its key.
+romaji() {
+  local word=$1 i
+  for ((i = 0; i < ${#word}; ++i)); do keys "${word:i:1}"; done
+}
+
+# The screen pixel of a text cell: its left edge plus 4, at one of its 16 scan lines.
+cell_x() { echo $((($1 - 1) * 8 + 4)); }
+cell_y() { echo $((($1 - 1) * 16 + $2)); }
+
+# Checks a text cell of screenshot $1 at (column, row): "underlined" (console-coloured bottom line,
+# field-coloured top line), "reversed" (top line lit too) or "plain" (neither).
+cell_is() {
+  local name=$1 column=$2 row=$3 state=$4 top bottom
+  top=$(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 0)")
+  bottom=$(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 15)")
+  case $state in
+    underlined) [[ $top == "$blue" && $bottom == "$yellow" ]] ;;
+    reversed) [[ $top == "$yellow" && $bottom == "$yellow" ]] ;;
+    plain) [[ $top == "$blue" && $bottom == "$blue" ]] ;;
+  esac
+}
+
+# Waits (about 15 s) until screenshot $1 shows every "column:row:state" given, or fails.
+await_cells() {
+  local name=$1 spec ok column row state
+  shift
+  for _ in $(seq 40); do
+    timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
+    ok=1
+    for spec in "$@"; do
+      IFS=: read -r column row state <<<"$spec"
+      cell_is "$name" "$column" "$row" "$state" || { ok=; break; }
+    done
+    [[ -n $ok ]] && return 0
+    sleep 0.3
+  done
+  fail "$name: the field never showed $*; $spec was top $(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 0)") bottom $(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 15)")"
+}
+
+# Waits until the line editor reads the field at "column:row": the text cursor is lit there, so
+# the keyboard was flushed and the window's text input is on; what is typed now reaches the field.
+await_field() {
+  local column row
+  IFS=: read -r column row <<<"$2"
+  shows_cell 40 "$1" "$column" "$row" underlined || fail "$1: the field at $2 never took the cursor"
+}
+
+# Escape until the composition starting at "column:row" is gone (Mozc may first close its
+# suggestions), then screenshot $1 shows the field empty (two columns on: the cursor stands at
+# the first).
+cancel_composition() {
+  local name=$1 column row
+  IFS=: read -r column row <<<"$2"
+  for _ in 1 2 3; do
+    keys Escape
+    sleep 0.5
+    screenshot "$name"
+    cell_is "$name" $((column + 2)) "$row" plain && return 0
+  done
+  fail "$name: Escape never cancelled the composition"
+}
+
+# Yellow pixels in text cells from column to column + width - 1 of a row (scan lines 1-13, above
+# the cursor): the strokes of the echoed characters.
+strokes() {
+  local name=$1 column=$2 row=$3 width=$4
+  convert "$work/$name.png" -crop $((width * 8 * scale))x$((13 * scale))+$(((column - 1) * 8 * scale))+$((((row - 1) * 16 + 1) * scale)) \
+    -fill black +opaque "rgb($yellow)" -fill white -opaque "rgb($yellow)" -format '%[fx:int(mean*w*h)]' info:
+}
+
+# Waits (about 10 s) until screenshot $1 shows text cell (column, row) without strokes, or fails.
+await_no_strokes() {
+  local name=$1 column=$2 row=$3
+  for _ in $(seq 30); do
+    timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
+    [[ $(strokes "$name" "$column" "$row" 1) == 0 ]] && return 0
+    sleep 0.2
+  done
+  fail "$name: ($column, $row) never emptied"
+}
+
+# The input method's candidate window (any other window now shown) must stand just below the text
+# cell (column, row): its top within 12 pixels under the cell, its left within 12 pixels of it.
+candidate_window_below() {
+  local column=$1 row=$2 wx wy cell_left cell_bottom line id geometry size x y
+  wx=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {print $4}')
+  wy=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
+  cell_left=$((wx + (column - 1) * 8 * scale))
+  cell_bottom=$((wy + row * 16 * scale))
+  for _ in $(seq 30); do
+    while read -r line; do
+      id=${line%% *}
+      [[ $id == "$window" ]] && continue
+      geometry=$(grep -oE '[0-9]+x[0-9]+\+-?[0-9]+\+-?[0-9]+  \+-?[0-9]+\+-?[0-9]+' <<<"$line" || true)
+      [[ -n $geometry ]] || continue
+      read -r size x y < <(sed -E 's/^([0-9]+x[0-9]+).*  \+(-?[0-9]+)\+(-?[0-9]+)$/\1 \2 \3/' <<<"$geometry")
+      ((${size%x*} > 20 && ${size#*x} > 20)) || continue
+      timeout 5 xwininfo -id "$id" 2>/dev/null | grep -q IsViewable || continue
+      if ((x >= cell_left - 12 && x <= cell_left + 12 && y >= cell_bottom && y <= cell_bottom + 12)); then
+        echo "candidate window $line"
+        sleep 0.3
+        timeout 10 import -window root "$work/candidates.png" || true
+        return 0
+      fi
+    done < <(timeout 5 xwininfo -root -tree 2>/dev/null | grep -E '^ +0x')
+    sleep 0.3
+  done
+  fail "no candidate window just below ($cell_left, $cell_bottom): $(xwininfo -root -tree | grep -E '^ +0x' | grep -v 'has no name')"
+}
+
+# The whole game through the input method: the computer opens with 日本, the player answers 本当
+# (ほんとう), the computer concedes and is taught 当日 (とうじつ); then the player quits.
+play_through_input_method() {
+  sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
+  sjis '"日本","にっぽん"\r\n\x1a' >"$work/wordlink.dic"
+  start_x
+  start_session_bus
+  start_input_method
+  start_game
+  await_pixel dialog 130 200 "204,204,204"
+  click 242 152
+  await_pixel menu 300 230 "$blue"
+  click 144 344
+  await_pixel opening 220 97 "$magenta"
+  switch_to_hiragana 28:15
+
+  # The compound field at (28, 15): にほんのほん composes inline, underlined, and the candidates
+  # open right under the typing cell.
+  romaji nihonnnohonn
+  await_cells composing 28:15:underlined 33:15:underlined 39:15:underlined 41:15:plain
+  candidate_window_below 28 15
+  # Converted in two segments, 日本の and 本: the segment being converted is reversed, and moving to
+  # the other one moves the mark.
+  keys space
+  await_cells first_segment 28:15:reversed 32:15:reversed 34:15:underlined 36:15:plain
+  keys Right
+  await_cells second_segment 28:15:underlined 32:15:underlined 34:15:reversed 36:15:plain
+  # Cancelled back to nothing: the input method keeps Escape and Backspace, nothing was committed.
+  keys Escape
+  await_cells back_to_kana 28:15:underlined 39:15:underlined 34:15:underlined
+  keys Escape
+  await_cells cancelled 30:15:plain 34:15:plain
+  # A composition longer than the editing event's short text comes whole: its eleventh character
+  # (column 48) is underlined too.
+  romaji nihongonyuuryokuhouhou
+  await_cells long_composition 28:15:underlined 40:15:underlined 48:15:underlined
+  cancel_composition long_cancelled 28:15
+
+  # 本当: converted, committed by the first Return (which does not end the line), echoed in yellow.
+  romaji honntou
+  await_cells composing_answer 28:15:underlined 35:15:underlined
+  keys space
+  await_cells converted_answer 28:15:reversed 31:15:reversed 32:15:plain
+  keys Return
+  await_cells committed_answer 28:15:plain 31:15:plain
+  (($(strokes committed_answer 28 15 4) > 40)) || fail "本当 is not echoed in the field"
+  sleep 1
+  screenshot still_in_field
+  [[ $(balloon still_in_field) == $(balloon opening) ]] || fail "the Return that committed also ended the line"
+  keys Return
+  await_balloon_change opening
+  await_field reading_field 28:18
+
+  # The reading at (28, 18): ほんとう composed and committed; あ composed after it and taken back with
+  # Backspace, which the input method keeps, so ほんとう stays whole.
+  romaji honntou
+  await_cells composing_reading 28:18:underlined 35:18:underlined
+  keys Return
+  await_cells committed_reading 28:18:plain 35:18:plain
+  (($(strokes committed_reading 28 18 8) > 40)) || fail "ほんとう is not echoed in the field"
+  romaji a
+  await_cells composing_more 36:18:underlined
+  keys BackSpace
+  await_cells took_back 37:18:plain
+  [[ $(strokes took_back 28 18 8) == $(strokes committed_reading 28 18 8) ]] ||
+    fail "the Backspace inside the composition took back committed text"
+  screenshot before_end
+  keys Return
+  await_balloon_change before_end
+
+  # The computer has nothing after 当 and concedes; a click, and it asks to be taught.
+  click 300 250
+  await_pixel teach 224 96 "$magenta"
+  await_field teaching_field 28:15
+  romaji toujitu
+  keys space
+  await_cells converted_teaching 28:15:reversed 31:15:reversed
+  keys Return
+  await_cells committed_teaching 28:15:plain 31:15:plain
+  screenshot teaching_compound
+  keys Return
+  await_balloon_change teaching_compound
+  await_field teaching_reading_field 28:18
+  romaji toujitu
+  await_cells composing_teaching_reading 28:18:underlined 35:18:underlined
+  keys Return
+  await_cells committed_teaching_reading 28:18:plain
+  screenshot teaching_reading
+  keys Return
+
+  # もうやめる saves and asks; ほんとうにやめちゃう ends the program.
+  await_pixel back_in_menu 300 230 "$blue"
+  click 272 344
+  await_pixel quit_dialog 130 200 "204,204,204"
+  click 242 200
+  wait_exit
+  [[ $exit_code -eq 0 ]] || fail "exit code $exit_code after quitting"
+  sjis '"日本","にっぽん"\r\n"本当","ほんとう"\r\n"当日","とうじつ"\r\n\x1a' >"$work/expected.dic"
+  cmp "$work/wordlink.dic" "$work/expected.dic" ||
+    fail "the dictionary is not what was typed through the input method: $(od -c "$work/wordlink.dic" | head)"
+  echo "ok"
+}

@@ -1,0 +1,5 @@
+#!/usr/bin/env bash
+# A whole game typed through Fcitx 5 with Mozc, as a Japanese player types: romaji composed
+# inline, converted, the candidate window under the field, committed with Return.
+source "$(dirname "${BASH_SOURCE[0]}")/input_method.bash" fcitx "$@"
+play_through_input_method
