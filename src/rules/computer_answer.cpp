@@ -69,11 +69,9 @@ WordEntry* nth_entry(WordEntry& head, std::size_t n) {
 
 void prepare_game() {
   shell::say(shell::message(4), 5);
-  saved_count = 0;
-  for (WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) {
-    entry->used = 0;
-    ++saved_count;
-  }
+  // saved_count already counts what the file holds: entries that a failed save left pending stay
+  // behind it, so that the next save writes them too.
+  for (WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) entry->used = 0;
 }
 
 TurnResult choose_opening(char* compound, char* reading) {

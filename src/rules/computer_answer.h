@@ -18,8 +18,9 @@ enum TurnResult : int {
   no_answer = 10,         // the computer has no compound to go on with
 };
 
-// Called by play_game before the opening: says message 4, clears every entry's used mark and sets
-// saved_count to the number of entries in the list.
+// Called by play_game before the opening: says message 4 and clears every entry's used mark. The
+// saved part is what the file holds (saved_count, kept by the word store): entries that a failed
+// save left pending stay outside it until a save writes them.
 void prepare_game();
 
 // Called by play_game after prepare_game: draws the opening among the first saved_count entries,

@@ -28,7 +28,8 @@ constexpr std::size_t name_buffer_bytes = 20;
 // not counted, but would not fit), and no single-byte "\", "/" or ":", which would name another
 // directory or a drive.
 bool acceptable_name(const char* name, platform::LineInput line) {
-  if (line.overflowed) return false;
+  // A character Shift-JIS lacks became "?": three such names would share one file "?.dic".
+  if (line.overflowed || line.lacking) return false;
   if (std::strlen(name) >= player_name.size()) return false;
   if (rules::count_characters(name) > longest_name) return false;
   for (std::size_t length; (length = rules::character_length(name)) != 0; name += length) {

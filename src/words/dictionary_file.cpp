@@ -8,6 +8,7 @@
 #include "platform/dos/program.h"
 #include "platform/machine/console.h"
 #include "platform/text/sjis_literal.h"
+#include "shell/save_warning.h"
 #include "shell/speech.h"
 #include "shell/state.h"
 #include "words/dictionary_line.h"
@@ -32,12 +33,40 @@ constexpr std::array<DefaultEntry, 5> default_entries = {{
     {platform::sjis::field<10, "入口">(), platform::sjis::field<20, "いりぐち">()},
 }};
 
+// Where this game last saw the dictionary's end mark: in which file, at which length, and the
+// offset of the first 0x1A (the length when there was none). A save that finds the same file at
+// the same length, its end mark the last byte or missing, writes there without reading the file;
+// any other file is read whole under the lock to find its end mark as it is now.
+struct SeenEnd {
+  platform::FileIdentity file;
+  std::int64_t end_mark_at = -1;
+};
+SeenEnd seen;
+
 const char* file_name() {
   return shell::dictionary_file_name.data();
 }
 
-[[noreturn]] void cannot_create() {
-  platform::fatal(platform::FatalEnding::standard_error, 1, "%s\n", "ファイルが作成できません。"_sj);
+// The reason behind "ファイルが作成できません。", in a line of its own.
+const char* reason(platform::FileProblem problem) {
+  using platform::FileProblem;
+  switch (problem) {
+    case FileProblem::not_permitted:
+      return "：このファイルを読み書きする許可がありません。\n"_sj;
+    case FileProblem::not_a_file:
+      return "：ふつうのファイルではありません（フォルダ、FIFO、デバイスなど）。\n"_sj;
+    case FileProblem::untrusted_link:
+      return "：ほかの人のもの、またはどこにもつながらないシンボリックリンクです。\n"_sj;
+    case FileProblem::busy:
+      return "：ほかのプログラムが使っています。\n"_sj;
+    default:
+      return "：読み書きできませんでした。\n"_sj;
+  }
+}
+
+[[noreturn]] void cannot_create(platform::FileProblem problem) {
+  platform::fatal(platform::FatalEnding::standard_error, 1, "%s\n%s%s", "ファイルが作成できません。"_sj,
+                  file_name(), reason(problem));
 }
 
 // Fills word_list from an open file; loading stops where memory runs out, so that saved_count
@@ -45,8 +74,12 @@ const char* file_name() {
 void read_into_list(platform::File& file) {
   std::string bytes;
   // A read error leaves what was read; the file itself is untouched, so nothing is lost.
-  platform::read_file(file, bytes);
+  bool whole = platform::read_file(file, bytes);
+  platform::FileIdentity identity = platform::identify(file);
   platform::close_file(file);
+  // A read that another window's save overlapped tells nothing about where the end mark is now.
+  const bool known = whole && identity.length == static_cast<std::int64_t>(bytes.size());
+  seen = {identity, known ? static_cast<std::int64_t>(text_length(bytes)) : -1};
   saved_count = 0;
   WordEntry* place = &word_list;
   read_entries(bytes, [&place](const Token& token) {
@@ -61,15 +94,64 @@ void read_into_list(platform::File& file) {
   });
 }
 
-// Puts the file back to its length before a failed save, with the end mark the save wrote over.
-void restore(std::int64_t length, bool had_end_mark) {
-  platform::File file;
-  if (!platform::open_file(file, file_name(), platform::FileMode::append_read)) return;
-  if (platform::truncate_file(file, length) && had_end_mark) {
-    platform::write_at(file, length - 1, &end_mark, 1);
+// The lines of every entry behind the first saved_count, in list order; count is set to their number.
+std::string pending_lines(std::size_t& count) {
+  const WordEntry* entry = word_list.next;
+  for (std::size_t i = 0; i < saved_count && entry != nullptr; ++i) entry = entry->next;
+  std::string lines;
+  count = 0;
+  for (; entry != nullptr; entry = entry->next) {
+    append_entry_line(lines, entry->compound, entry->reading);
+    ++count;
   }
-  platform::sync_file(file);
-  platform::close_file(file);
+  return lines;
+}
+
+// Where the file's text ends now: the offset of its first end mark, or its length.
+bool find_end_mark(platform::File& file, const platform::FileIdentity& now, std::int64_t& at,
+                   std::string& tail) {
+  const bool last_byte = seen.end_mark_at == now.length - 1;
+  if (now == seen.file && (seen.end_mark_at == now.length ||
+                           (last_byte && platform::read_byte_at(file, seen.end_mark_at) == end_mark))) {
+    at = seen.end_mark_at;
+    tail = last_byte ? std::string(1, end_mark) : std::string();
+    return true;
+  }
+  std::string bytes;
+  if (!platform::read_file(file, bytes) || static_cast<std::int64_t>(bytes.size()) != now.length)
+    return false;
+  at = static_cast<std::int64_t>(text_length(bytes));
+  tail = bytes.substr(static_cast<std::size_t>(at));
+  return true;
+}
+
+// Writes lines at the file's end mark, under the lock, and a new end mark behind them. A file
+// with more behind its first end mark (a damaged one) keeps all of it: those bytes move behind
+// the new lines, written and synced first, so that until the last write the file loads as before.
+// A failure puts back the length and the bytes that were overwritten.
+bool append_at_end_mark(platform::File& file, const std::string& lines) {
+  const platform::FileIdentity now = platform::identify(file);
+  std::int64_t at = 0;
+  std::string tail;  // the file's bytes from its first end mark on
+  if (now.length < 0 || !find_end_mark(file, now, at, tail)) return false;
+  const std::string ending = tail.empty() ? std::string(1, end_mark) : tail;
+  const auto length = static_cast<std::int64_t>(lines.size());
+  bool written = true;
+  if (ending.size() == 1) {
+    const std::string bytes = lines + ending;
+    written = platform::write_at(file, at, bytes.data(), bytes.size()) && platform::sync_file(file);
+  } else if (!lines.empty()) {
+    written = platform::write_at(file, at + length, ending.data(), ending.size()) &&
+              platform::sync_file(file) && platform::write_at(file, at, lines.data(), lines.size()) &&
+              platform::sync_file(file);
+  }
+  if (!written) {
+    if (platform::truncate_file(file, now.length)) platform::write_at(file, at, tail.data(), tail.size());
+    platform::sync_file(file);
+    return false;
+  }
+  seen = {platform::identify(file), at + length};
+  return true;
 }
 
 }  // namespace
@@ -78,60 +160,53 @@ void load_dictionary() {
   for (bool created = false;; created = true) {
     shell::say(shell::message(4), 5);
     platform::File file;
-    if (platform::open_file(file, file_name(), platform::FileMode::read)) {
+    platform::FileProblem problem = platform::open_existing(file, file_name(), false);
+    if (problem == platform::FileProblem::none) {
       read_into_list(file);
+      shell::forget_save_warning();
       return;
     }
-    // Trying again for ever would hang the game: a file it has just written and still cannot read will
-    // not become readable by another try.
-    if (created) cannot_create();
+    // Only a dictionary that is not there is made anew: one that cannot be read still holds
+    // compounds. Nor is it tried again for ever: a file just written and still not found will not
+    // be found by another try.
+    if (problem != platform::FileProblem::missing || created) cannot_create(problem);
     create_dictionary();
   }
 }
 
 void create_dictionary() {
-  platform::File file;
-  if (!platform::open_file(file, file_name(), platform::FileMode::create)) cannot_create();
   std::string text;
   for (const DefaultEntry& entry : default_entries) {
     append_entry_line(text, entry.compound.data(), entry.reading.data());
   }
   text += end_mark;
-  bool written = platform::write_at(file, 0, text.data(), text.size()) && platform::sync_file(file);
-  // Half a dictionary would load as damaged entries; an empty one loads as none.
-  if (!written) platform::truncate_file(file, 0);
-  bool closed = platform::close_file(file);
-  if (!written || !closed) cannot_create();
+  platform::FileProblem problem = platform::create_whole(file_name(), text);
+  // A file that another window made meanwhile is loaded as it is.
+  if (problem != platform::FileProblem::none && problem != platform::FileProblem::taken)
+    cannot_create(problem);
 }
 
 void save_new_entries() {
-  platform::File file;
-  if (!platform::open_file(file, file_name(), platform::FileMode::append_read)) cannot_create();
-  const std::int64_t length = platform::file_length(file);
-  const bool had_end_mark = length > 0 && platform::read_byte_at(file, length - 1) == end_mark;
-  // The new lines go where the end mark stood, and a new end mark behind them: "at+" of a DOS
-  // text stream, without ever reading or rewriting what the file holds.
-  const std::int64_t append_at = had_end_mark ? length - 1 : length;
-
-  const WordEntry* entry = word_list.next;
-  for (std::size_t i = 0; i < saved_count && entry != nullptr; ++i) entry = entry->next;
-  std::string lines;
   std::size_t added = 0;
-  for (; entry != nullptr; entry = entry->next) {
-    append_entry_line(lines, entry->compound, entry->reading);
-    ++added;
+  const std::string lines = pending_lines(added);
+  platform::File file;
+  platform::FileProblem problem = platform::open_locked(file, file_name());
+  if (problem == platform::FileProblem::none) {
+    bool saved = append_at_end_mark(file, lines);
+    saved = platform::close_file(file) && saved;
+    if (!saved) problem = platform::FileProblem::failed;
+  } else if (problem == platform::FileProblem::missing) {
+    // Removed since the load: made anew with what is still to be written, as "at+" did.
+    problem = platform::create_whole(file_name(), lines + end_mark);
+    seen = {};
   }
-  lines += end_mark;
-
-  bool saved = length >= 0 && platform::write_at(file, append_at, lines.data(), lines.size()) &&
-               platform::sync_file(file);
-  saved = platform::close_file(file) && saved;
-  if (!saved) {
-    if (length >= 0) restore(length, had_end_mark);
+  if (problem != platform::FileProblem::none) {
     platform::print_error("ファイルに書き込めませんでした。新しいことばは次にまた書き込みます。\n"_sj);
+    shell::show_save_warning(true);
     return;
   }
   saved_count += added;
+  shell::show_save_warning(false);
 }
 
 }  // namespace words

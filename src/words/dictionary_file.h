@@ -5,19 +5,22 @@ namespace words {
 
 // Called by the player loop once the dictionary is chosen, with word_list empty. Says message 4
 // and fills word_list with one entry per token of the file, in file order, saved_count their
-// number. A missing file is created first (message 4 shows again); a file that still cannot be
-// read, or cannot be created, ends the program with "ファイルが作成できません。" and exit code 1.
+// number. Only a file that does not exist is created first (message 4 shows again); any other
+// file that cannot be read (no permission, not a regular file, a link that is not the player's)
+// is left untouched and ends the program with "ファイルが作成できません。", a line naming the
+// reason, and exit code 1; so does a file that cannot be created.
 void load_dictionary();
 
-// Called only by load_dictionary: writes the 96-byte file of the five default entries, synced to
-// disk, or ends the program as above (leaving an empty file when the write itself failed).
+// Called only by load_dictionary: makes the 96-byte file of the five default entries whole or not
+// at all (a temporary file renamed into place), or ends the program as above.
 void create_dictionary();
 
-// Called after every game, every compound taught from the menu, and on もうやめる. Appends every
-// entry behind the first saved_count to the file before its end mark, in one write, syncs it and
-// counts them into saved_count. When the write or the sync fails the file is put back exactly as
-// it was, saved_count stays, and one line on standard error says so: the next save tries again.
-// A file that cannot be opened ends the program as above.
+// Called after every game, every compound taught from the menu, on もうやめる and when the window
+// closes. Under the file's lock, writes every entry behind the first saved_count at the end mark
+// the file has now (another window's entries stay in front of them), syncs it and counts them
+// into saved_count. When the file cannot be written the file is left as it was, saved_count
+// stays, and standard error and the window's bottom row say so until a later save, which writes
+// them again, succeeds. A file removed since the load is made anew with the pending entries.
 void save_new_entries();
 
 }  // namespace words

@@ -12,6 +12,25 @@ scale=2
 game_pid=
 xvfb_pid=
 
+# A sanitizer build of the game: leaks in the desktop's libraries are suppressed by name (see
+# tests/sanitizers/lsan.supp), and the X server's GL driver is kept loaded to the end, so that the
+# memory it holds is still referenced when the leak check runs at exit instead of being reported
+# from a module that SDL has already unloaded (and that no suppression can name).
+game_environment=()
+if ldd "$binary" 2>/dev/null | grep -q libasan; then
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/sanitizers/lsan.supp:print_suppressions=0}
+  asan_runtime=$(ldd "$binary" | awk '/libasan/ {print $3}')
+  gl_driver=$(dirname "$(ldconfig -p | awk '/libGL\.so\.1 / {print $NF; exit}')")/dri/swrast_dri.so
+  preload=$asan_runtime
+  [[ -f "$gl_driver" ]] && preload=$preload:$gl_driver
+  game_environment=("LD_PRELOAD=$preload")
+fi
+
+# Runs the game in the current process (a subshell's exec), in the environment above.
+exec_game() {
+  exec env "${game_environment[@]}" "$binary" "$@"
+}
+
 cleanup() {
   [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
@@ -40,9 +59,30 @@ start_x() {
   fail "Xvfb did not start"
 }
 
+# For tests that run several X servers at once: starts one of the given screen size on a display
+# number no other server holds, trying other numbers while another server takes the one chosen.
+start_x_anywhere() {
+  local size=$1
+  for _ in $(seq 20); do
+    display_number=$((90 + RANDOM % 400))
+    [[ -e /tmp/.X$display_number-lock ]] && continue
+    export DISPLAY=:$display_number
+    Xvfb "$DISPLAY" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.05
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no display for Xvfb"
+}
+
 # Starts the game in the work directory with the given options.
 start_game() {
-  (cd "$work" && exec "$binary" "$@" >"$work/stdout" 2>"$work/stderr") &
+  (cd "$work" && exec_game "$@" >"$work/stdout" 2>"$work/stderr") &
   game_pid=$!
   window=
   local seen=

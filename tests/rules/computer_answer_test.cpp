@@ -61,6 +61,7 @@ class FiveDefaults : public ::testing::Test {
     for (const auto& [compound, reading] : five_defaults) {
       place = words::insert_after(place, sjis(compound).c_str(), sjis(reading).c_str());
     }
+    saved_count = five_defaults.size();
     rules::prepare_game();
   }
   void TearDown() override {
@@ -163,6 +164,7 @@ TEST_F(FiveDefaults, TheDrawCountsBackFromTheLastCandidateInListOrder) {
 
 TEST_F(FiveDefaults, ThePlayersCompoundIsNeverItsOwnCandidate) {
   words::insert_after(find("入口"), "日日"_sj, "ひび"_sj);
+  saved_count = 6;
   for (unsigned seed = 1; seed <= 20; ++seed) {
     std::srand(seed);
     rules::prepare_game();
@@ -195,10 +197,10 @@ TEST_F(FiveDefaults, LearnedEntriesStandInReverseOrderOfPlaying) {
   EXPECT_EQ(list_compounds(), expected);
 }
 
-TEST_F(FiveDefaults, PrepareGameClearsTheMarksAndCountsEveryEntry) {
+TEST_F(FiveDefaults, PrepareGameClearsTheMarksAndLeavesUnsavedEntriesPending) {
   answer("本気", "ほんき");
   rules::prepare_game();
-  EXPECT_EQ(saved_count, 6u);
+  EXPECT_EQ(saved_count, 5u) << "本気 is not in the file until a save writes it";
   for (const WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next)
     EXPECT_EQ(entry->used, 0);
 }
@@ -230,6 +232,7 @@ TEST(Opening, AnOverlongEntryIsCutAtACharacterAndNeverRunsPastTheBuffer) {
   for (int i = 0; i < 150; ++i) compound_text += "日"_sj;
   std::string reading_text(400, 'a');
   words::insert_after(&word_list, compound_text.c_str(), reading_text.c_str());
+  saved_count = 1;
   rules::prepare_game();
   Buffer compound;
   Buffer reading;
@@ -248,6 +251,7 @@ TEST(LargeDictionary, CountsAndWalksPastSixteenBits) {
   for (std::size_t i = 1; i <= entries; ++i) {
     place = words::insert_after(place, ("e" + std::to_string(i)).c_str(), "r");
   }
+  saved_count = entries;
   rules::prepare_game();
   EXPECT_EQ(saved_count, entries);
   unsigned seed = 1;

@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"abcdefghijklmnopqrstuvwxyz", 0, refused, refused_file},
                       NameCase{"a/b", 0, refused, refused_file}, NameCase{"a\\b", 0, refused, refused_file},
                       NameCase{"c:", 0, refused, refused_file},
+                      // Characters that Shift-JIS lacks would each become "?" and share one file; a
+                      // "?" typed as itself is a character like any other.
+                      NameCase{"😀", 0, refused, refused_file}, NameCase{"한", 0, refused, refused_file},
+                      NameCase{"𠮷田", 0, refused, refused_file}, NameCase{"a?", 0, "a?", "a?.dic"},
                       // 表 and ソ end in the byte of "\", as the second byte of the character.
                       NameCase{"表", 0, "表", "表.dic"}, NameCase{"ソ", 0, "ソ", "ソ.dic"},
                       // A lead byte left alone is not counted, but four characters and it do not fit.

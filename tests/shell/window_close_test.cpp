@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "support/play_story.h"
 
 namespace {
@@ -47,5 +49,22 @@ TEST(WindowClose, WhileTheGameWaitsForATypedLineSavesAndGivesTheInputMethodBack)
   EXPECT_FALSE(outcome.screen.conversion_on);
   EXPECT_TRUE(outcome.screen.cursor_on);
 }
+
+// A closed terminal, a logout and a Ctrl+C ask the program to quit as a closed window does.
+class QuitSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(QuitSignal, DuringAGameSavesWhatWasLearnedAndEndsWithExitCode0) {
+  int idle = play_story::idle_passes_for_opening("日本");
+  ASSERT_GE(idle, 0);
+  Story story = learned_then(idle);
+  play_story::acknowledge(story);
+  story.type("命").signal(GetParam()).idle(3);
+  Outcome outcome = scenario::run_game(story);
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.file("wordlink.dic").substr(95), play_story::entry_line("本命", "ほんめい") + "\x1a");
+  EXPECT_FALSE(outcome.screen.conversion_on);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGHUP, SIGTERM, SIGINT));
 
 }  // namespace

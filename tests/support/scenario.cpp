@@ -175,6 +175,9 @@ Story& Story::close_window() {
 Story& Story::snapshot(const std::string& name) {
   return add(*this, {Kind::snapshot, 0, 0, 0, name});
 }
+Story& Story::signal(int number) {
+  return add(*this, {Kind::signal, number, 0, 0, {}});
+}
 Story& Story::stop() {
   return add(*this, {Kind::stop, 0, 0, 0, {}});
 }

@@ -79,6 +79,7 @@ struct Story {
   Story& compose(const std::string& utf8, int cursor = -1, int selected = 0);
   Story& close_window();
   Story& snapshot(const std::string& name);
+  Story& signal(int number);
   // The story ends here, wherever the game is: it is stopped at its next wait (Outcome::stopped),
   // with its exit snapshot taken, instead of running on without a script.
   Story& stop();

@@ -275,11 +275,13 @@ TEST(DictionaryFile, AFileThatCannotBeCreatedEndsTheProgram) {
     scenario::report("load_dictionary returned", 1);
   });
   EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.error_output, "ファイルが作成できません。\n");
+  EXPECT_EQ(outcome.error_output,
+            "ファイルが作成できません。\nwordlink."
+            "dic：ふつうのファイルではありません（フォルダ、FIFO、デバイスなど）。\n");
   EXPECT_EQ(outcome.reported("load_dictionary returned"), "(not reported)");
 }
 
-TEST(DictionaryFile, AFileUnreadableEvenAfterCreationEndsTheProgramInsteadOfRetrying) {
+TEST(DictionaryFile, AFileThatCannotBeReadEndsTheProgramAndIsNotReplaced) {
   Outcome outcome = scenario::run(
       Story{},
       [] {
@@ -293,8 +295,10 @@ TEST(DictionaryFile, AFileUnreadableEvenAfterCreationEndsTheProgramInsteadOfRetr
       },
       20);
   EXPECT_EQ(outcome.exit_code, 1);
-  EXPECT_EQ(outcome.error_output, "ファイルが作成できません。\n");
-  EXPECT_EQ(outcome.file("wordlink.dic"), default_file) << "created once, then given up";
+  EXPECT_EQ(outcome.error_output,
+            "ファイルが作成できません。\nwordlink.dic：このファイルを読み書きする許可がありません。\n");
+  EXPECT_TRUE(outcome.has_file("wordlink.dic"));
+  EXPECT_EQ(outcome.file("wordlink.dic"), "") << "an unreadable file is no missing one";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "platform/dos/program.h"
 
+#include <signal.h>
+
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,8 @@ namespace {
 QuitHandler quit_handler = nullptr;
 // True while the handler runs, so that its own waits cannot start it again.
 bool quitting = false;
+// Set by a quit signal; the next wait turns it into a quit request, outside the signal handler.
+volatile std::sig_atomic_t quit_signalled = 0;
 // What the host showed last, so that an unchanged screen is not presented again: the first change
 // filter of the frame pipeline (machine/detail/frame.h).
 std::uint64_t presented_changes = ~std::uint64_t{0};
@@ -27,6 +32,10 @@ std::uint32_t last_present_ms = 0;
 
 // One frame of a 60 Hz display.
 constexpr std::uint32_t frame_ms = 16;
+
+extern "C" void on_quit_signal(int) {
+  quit_signalled = 1;
+}
 
 }  // namespace
 
@@ -51,6 +60,7 @@ void service_host(host::Waiting waiting, int timeout_ms) {
     }
   }
   host::poll(waiting, timeout_ms);
+  if (quit_signalled) m.quit_requested = true;
   if (m.quit_requested && !quitting) {
     quitting = true;
     if (quit_handler) quit_handler();
@@ -60,6 +70,12 @@ void service_host(host::Waiting waiting, int timeout_ms) {
 
 void set_quit_handler(QuitHandler handler) {
   quit_handler = handler;
+  struct sigaction action {};
+  action.sa_handler = on_quit_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void fatal(FatalEnding ending, int exit_code, const char* format, ...) {

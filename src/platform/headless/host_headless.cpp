@@ -1,4 +1,5 @@
 // The host side for tests: no window; the player is a script.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,6 +75,9 @@ void apply(const headless::Action& action) {
       break;
     case Kind::snapshot:
       headless::write_snapshot(action.text);
+      break;
+    case Kind::signal:
+      ::raise(action.x);
       break;
     case Kind::stop:  // poll ends the program before a stop step is applied
       break;

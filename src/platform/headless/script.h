@@ -26,6 +26,7 @@ struct Action {
                    // being converted from there in y
     close_window,  // the player closes the window
     snapshot,      // record the screen under the name in text
+    signal,        // the signal numbered x arrives (a closed terminal, a logout)
     stop,          // the story ends here: the game is stopped at its next wait
   };
   Kind kind = Kind::idle;

@@ -24,6 +24,7 @@ struct EchoedChar {
   int column;
   int row;
   std::size_t bytes;
+  bool lacking;  // a character that code page 932 does not have, echoed and stored as "?"
 };
 
 }  // namespace
@@ -54,6 +55,8 @@ LineInput read_line(char* buffer, std::size_t size) {
       continue;
     }
     if (byte < 0x20) continue;
+    const bool lacking = byte == lacking_character_key;
+    if (lacking) byte = '?';
     int trail = 0;
     if (is_sjis_lead(static_cast<unsigned char>(byte)) && !m.keyboard.empty()) {
       trail = m.keyboard.front();
@@ -71,11 +74,12 @@ LineInput read_line(char* buffer, std::size_t size) {
     buffer[result.length] = 0;
     m.line_room = size - 1 - result.length;
     if (m.text_column > text_columns || (trail && m.text_column == text_columns)) text_line_feed();
-    echoed.push_back({m.text_column, m.text_row, bytes});
+    echoed.push_back({m.text_column, m.text_row, bytes, lacking});
     put_text_char(static_cast<std::uint8_t>(byte), static_cast<std::uint8_t>(trail),
                   console_colour_to_palette(m.console_colour));
     host::set_text_input_cell(m.text_column, m.text_row);
   }
+  for (const EchoedChar& c : echoed) result.lacking = result.lacking || c.lacking;
   m.line_input_active = false;
   m.line_room = 0;
   m.preedit = {};

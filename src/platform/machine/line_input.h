@@ -18,6 +18,7 @@ enum KeyByte : std::uint8_t {
 struct LineInput {
   std::size_t length = 0;   // bytes stored in the buffer, without the zero
   bool overflowed = false;  // the player typed more than the buffer holds; the rest was discarded
+  bool lacking = false;     // a "?" in the line stands for a typed character Shift-JIS does not have
 };
 
 // Reads one line into buffer (size bytes, zero-terminated) with the line editor: echo at the text

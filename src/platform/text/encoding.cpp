@@ -64,13 +64,13 @@ long decode_utf8(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-std::string utf8_to_sjis(std::string_view utf8) {
+std::string utf8_to_sjis(std::string_view utf8, char lacking) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
     long c = decode_utf8(utf8, i);
     int code = c < 0 ? -1 : sjis::encode(static_cast<char32_t>(c));
-    if (code < 0) code = '?';
+    if (code < 0) code = static_cast<unsigned char>(lacking);
     if (code > 0xFF) out += static_cast<char>(code >> 8);
     out += static_cast<char>(code & 0xFF);
   }

@@ -8,8 +8,9 @@
 namespace platform {
 
 // UTF-8 to code page 932. A character that code page 932 cannot hold, or a broken UTF-8 sequence,
-// becomes "?" (a single byte, which every check of a compound or reading refuses).
-std::string utf8_to_sjis(std::string_view utf8);
+// becomes the single byte lacking: "?" unless the caller must tell it from a typed "?" (which
+// every check of a compound or reading refuses).
+std::string utf8_to_sjis(std::string_view utf8, char lacking = '?');
 
 // Code page 932 to UTF-8. A byte sequence without a character becomes U+FFFD.
 std::string sjis_to_utf8(std::string_view sjis);

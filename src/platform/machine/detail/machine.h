@@ -13,6 +13,10 @@
 
 namespace platform {
 
+// A byte that no Shift-JIS text holds: it stands in the keyboard buffer for a committed character
+// that code page 932 lacks, so that the line editor can say so (it stores and echoes "?").
+inline constexpr std::uint8_t lacking_character_key = 0x7F;
+
 // One cell of the text screen. A double-byte character fills two cells: the left holds its lead
 // and trail byte, the right is marked as its second half.
 struct TextCell {
@@ -70,7 +74,8 @@ struct Machine {
   bool cursor_on = true;          // the CRT BIOS cursor
   bool function_key_line = true;  // DOS shows the key labels on row 25 until told otherwise
   ConsoleSettings saved_console;  // what open_console found, for close_console
-  // Keyboard: Shift-JIS bytes typed and committed, waiting to be read.
+  // Keyboard: Shift-JIS bytes typed and committed, waiting to be read (lacking_character_key for
+  // a committed character that code page 932 does not have).
   std::deque<std::uint8_t> keyboard;
   Composition preedit;
   // Input method.

@@ -29,7 +29,9 @@ void receive_composition(std::string_view utf8, int cursor, int selected) {
 
 void receive_text(std::string_view utf8) {
   Machine& m = machine();
-  for (char c : utf8_to_sjis(utf8)) m.keyboard.push_back(static_cast<std::uint8_t>(c));
+  // A character Shift-JIS lacks is marked, so that the line editor can tell it from a typed "?".
+  for (char c : utf8_to_sjis(utf8, static_cast<char>(lacking_character_key)))
+    m.keyboard.push_back(static_cast<std::uint8_t>(c));
   m.preedit = {};
   touch_screen();
 }
