@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,8 +61,8 @@ std::vector<std::string> names_in(const std::string& folder) {
   ::_exit(127);
 }
 
-// Runs the binary with its output in files of the folder; the result is the wait status.
-int run_binary(const std::string& folder, const dic::Arguments& arguments, bool kill_at_rename) {
+// Starts the binary with its output in files of the folder; the result is the child's pid.
+pid_t start_binary(const std::string& folder, const dic::Arguments& arguments, bool kill_at_rename) {
   pid_t child = ::fork();
   if (child == 0) {
     if (kill_at_rename) {
@@ -75,6 +76,12 @@ int run_binary(const std::string& folder, const dic::Arguments& arguments, bool 
     ::dup2(err, 2);
     exec_dic(folder, arguments);
   }
+  return child;
+}
+
+// Runs the binary to its end; the result is the wait status.
+int run_binary(const std::string& folder, const dic::Arguments& arguments, bool kill_at_rename) {
+  pid_t child = start_binary(folder, arguments, kill_at_rename);
   int status = 0;
   ::waitpid(child, &status, 0);
   return status;
@@ -116,6 +123,30 @@ INSTANTIATE_TEST_SUITE_P(
                                       entry_line("本日", "ほんじつ") + "\x1A"},
                       Interrupted{{"import", "words.txt", "-o", "wordlink.dic"},
                                   entry_line("学校", "がっこう") + "\x1A"}));
+
+TEST(DicOutputLock, AGameSavingIntoTheOutputMeanwhileLosesNothing) {
+  // The game's save: the file's lock, a line written where the end mark was, the lock let go.
+  const std::string folder = make_folder();
+  ASSERT_FALSE(folder.empty());
+  const std::string old_file = entry_line("日本", "にっぽん") + "\x1A";
+  write_whole(folder + "/wordlink.dic", old_file);
+  write_whole(folder + "/taro.dic", entry_line("本日", "ほんじつ") + "\x1A");
+  int game = ::open((folder + "/wordlink.dic").c_str(), O_RDWR);
+  ASSERT_EQ(::flock(game, LOCK_EX), 0);
+  pid_t merge = start_binary(folder, {"merge", "wordlink.dic", "taro.dic", "-o", "wordlink.dic"}, false);
+  ::usleep(300000);
+  const std::string saved = entry_line("学校", "がっこう") + "\x1A";
+  ASSERT_EQ(::pwrite(game, saved.data(), saved.size(), static_cast<off_t>(old_file.size() - 1)),
+            static_cast<ssize_t>(saved.size()));
+  ::flock(game, LOCK_UN);
+  ::close(game);
+  int status = 0;
+  ::waitpid(merge, &status, 0);
+  EXPECT_EQ(status, 0) << read_whole(folder + "/.stderr");
+  EXPECT_EQ(read_whole(folder + "/wordlink.dic"), entry_line("日本", "にっぽん") +
+                                                      entry_line("学校", "がっこう") +
+                                                      entry_line("本日", "ほんじつ") + "\x1A");
+}
 
 // A dictionary of distinct two-kanji compounds, from the first kanji of JIS level 1 on.
 std::string many_entries(std::size_t count) {

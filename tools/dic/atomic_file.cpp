@@ -6,12 +6,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/file.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 namespace dic {
 namespace {
+
+// As long as the game waits for another program's lock before it gives up a save.
+constexpr auto lock_patience = std::chrono::seconds(5);
 
 bool write_all(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -39,6 +46,40 @@ bool fail(const std::string& path, const char* what) {
 }
 
 }  // namespace
+
+OutputLock::~OutputLock() {
+  if (descriptor >= 0) ::close(descriptor);
+}
+
+bool lock_output(const std::string& path, OutputLock& lock) {
+  const auto deadline = std::chrono::steady_clock::now() + lock_patience;
+  for (;;) {
+    int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat opened;
+    if (descriptor < 0 || ::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      // Nothing to lock: a new file, or one that replace_file will refuse or report.
+      if (descriptor >= 0) ::close(descriptor);
+      return true;
+    }
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP) {
+      if (errno != EINTR && std::chrono::steady_clock::now() > deadline) {
+        ::close(descriptor);
+        std::fprintf(stderr,
+                     "mojitsunagi-dic: %s stays locked by another program (a game saving?): try again\n",
+                     path.c_str());
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    // Another program may have renamed a new file over the name while this one waited.
+    struct stat named;
+    if (::stat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+      lock.descriptor = descriptor;
+      return true;
+    }
+    ::close(descriptor);
+  }
+}
 
 bool replace_file(const std::string& path, std::string_view bytes) {
   std::string target = path;

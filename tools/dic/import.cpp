@@ -97,6 +97,8 @@ int import_command(const Arguments& arguments) {
   }
   if (sources.empty()) return usage();
 
+  OutputLock lock;
+  if (!output_path.empty() && !lock_output(output_path, lock)) return 2;
   // Every pair first, so that the bar knows how long the checks will take.
   std::vector<std::pair<std::string, std::string>> pairs;
   for (const Source& source : sources) {

@@ -36,6 +36,8 @@ int merge_command(const Arguments& arguments) {
   }
   if (inputs.empty() || output_path.empty()) return usage();
 
+  OutputLock lock;
+  if (!lock_output(output_path, lock)) return 2;
   std::vector<LoadedFile> files(inputs.size());
   std::size_t total = 0;
   for (std::size_t f = 0; f < inputs.size(); ++f) {
