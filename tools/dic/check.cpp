@@ -90,11 +90,7 @@ void check_text_end(std::string_view bytes, std::vector<Finding>& findings) {
 int check_command(const Arguments& arguments) {
   int max_chars = 2;
   std::vector<std::string> positional;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (!take_length_option(arguments, i, max_chars)) positional.push_back(arguments[i]);
-    if (max_chars == 0) return usage();
-  }
-  if (positional.size() != 1) return usage();
+  if (!take_length_and_files(arguments, 1, max_chars, positional)) return usage();
   const std::string& path = positional[0];
   std::string bytes;
   if (!read_host_file(path, bytes)) return 2;

@@ -64,6 +64,16 @@ bool take_length_option(const Arguments& arguments, std::size_t& i, int& max_cha
   return true;
 }
 
+bool take_length_and_files(const Arguments& arguments, std::size_t wanted, int& max_chars,
+                           std::vector<std::string>& positional) {
+  max_chars = 2;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (!take_length_option(arguments, i, max_chars)) positional.push_back(arguments[i]);
+    if (max_chars == 0) return false;
+  }
+  return positional.size() == wanted;
+}
+
 bool parse_count(const std::string& text, std::size_t& count) {
   if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
     return false;

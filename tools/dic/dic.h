@@ -48,6 +48,12 @@ int parse_max_chars(const std::string& text);
 // sets max_chars (0 for a bad value), moves i to its last argument and returns true.
 bool take_length_option(const Arguments& arguments, std::size_t& i, int& max_chars);
 
+// The arguments of a command that takes only the length option beside its files: sets max_chars
+// (2 when not given) and positional to the other arguments in order. False for a bad length or a
+// number of other arguments other than wanted.
+bool take_length_and_files(const Arguments& arguments, std::size_t wanted, int& max_chars,
+                           std::vector<std::string>& positional);
+
 // A count given on the command line (digits only); false when text is none.
 bool parse_count(const std::string& text, std::size_t& count);
 

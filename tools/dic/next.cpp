@@ -11,11 +11,7 @@ namespace dic {
 int next_command(const Arguments& arguments) {
   int max_chars = 2;
   std::vector<std::string> positional;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (!take_length_option(arguments, i, max_chars)) positional.push_back(arguments[i]);
-    if (max_chars == 0) return usage();
-  }
-  if (positional.size() != 2) return usage();
+  if (!take_length_and_files(arguments, 2, max_chars, positional)) return usage();
   std::uint16_t kanji = 0;
   if (!parse_kanji(positional[0], kanji)) return 2;
   LoadedFile file;
