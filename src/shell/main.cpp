@@ -1,4 +1,4 @@
-#include "platform/dos/command_line.h"
+#include "platform/dos/help_and_version.h"
 #include "shell/entry.h"
 
 int main(int argc, char** argv) {

@@ -1,59 +1,28 @@
-#include "dic.h"
-
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "platform/dos/program.h"
+#include "dic_story.h"
 #include "support/default_dictionary.h"
-#include "support/scenario.h"
 
 namespace {
 
+using default_dictionary::entry_line;
+using dic_story::euc_jp;
+using dic_story::run_dic;
 using scenario::Outcome;
 using scenario::sjis;
 using scenario::Story;
 
-// Runs one command of the utility in a scenario's directory; its result is the exit code.
-Outcome run_dic(const Story& story, const dic::Arguments& arguments) {
-  return scenario::run(story, [arguments] {
-    dic::Arguments rest(arguments.begin() + 1, arguments.end());
-    int code = arguments[0] == "list"    ? dic::list_command(rest)
-               : arguments[0] == "check" ? dic::check_command(rest)
-                                         : dic::import_command(rest);
-    std::fflush(stdout);
-    platform::exit_program(code);
-  });
-}
-
-std::string line(const std::string& compound, const std::string& reading) {
-  return sjis("\"" + compound + "\",\"" + reading + "\"") + "\r\n";
-}
-
-std::string euc_jp(const std::string& utf8) {
-  iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-  std::string out(utf8.size() * 2, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  char* at = out.data();
-  std::size_t out_left = out.size();
-  iconv(converter, &in, &in_left, &at, &out_left);
-  iconv_close(converter);
-  out.resize(out.size() - out_left);
-  return out;
-}
-
 const std::string default_file = default_dictionary::file();
 
 TEST(DicList, PrintsEveryEntryAsTheGameLoadsIt) {
-  std::string file = line("日本", "にっぽん") +
+  std::string file = entry_line("日本", "にっぽん") +
                      sjis("本日,ほんじつ,余分\r\n\"入 口\",\"いりぐち\"\r\n\"当日\"") + "\x1A" +
-                     line("学校", "がっこう");
+                     entry_line("学校", "がっこう");
   Outcome outcome = run_dic(Story{}.file("my.dic", file), {"list", "my.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.standard_output, "日本\tにっぽん\n本日\tほんじつ\n入\t\n口\tいりぐち\n当日\t\n");
@@ -74,13 +43,13 @@ TEST(DicCheck, AFileAsTheGameWritesItIsClean) {
 
 TEST(DicCheck, ReportsByLineWhatTheGameWouldReadOtherwise) {
   const std::string lone_lead = sjis("日").substr(0, 1);
-  std::string file = line("日本", "にっぽん") +                           // 1: clean
+  std::string file = entry_line("日本", "にっぽん") +                     // 1: clean
                      sjis("\"本 日\",\"ほんじつ\"\r\n") +                 // 2: split
                      sjis("\"本当\",\"ほんとう\",\"余分\"\r\n") +         // 3: third field
-                     line("日本語", "にほんご") +                         // 4: too long at /M 2
-                     line("学校", "ガッコウ") +                           // 5: katakana
+                     entry_line("日本語", "にほんご") +                   // 4: too long at /M 2
+                     entry_line("学校", "ガッコウ") +                     // 5: katakana
                      sjis("\"日") + lone_lead + sjis("\",\"あ\"\r\n") +   // 6: broken double-byte
-                     line("日本", "にほん") +                             // 7: duplicate of line 1
+                     entry_line("日本", "にほん") +                       // 7: duplicate of line 1
                      sjis("\"入口\",\"いりぐち\"") + "\x1A" + "garbage";  // 8: no line end; after the mark
   Outcome outcome = run_dic(Story{}.file("d.dic", file), {"check", "d.dic"});
   EXPECT_EQ(outcome.exit_code, 1);
@@ -101,7 +70,7 @@ TEST(DicCheck, ReportsByLineWhatTheGameWouldReadOtherwise) {
 }
 
 TEST(DicCheck, TakesTheLengthLimitAsTheGameDoes) {
-  std::string file = line("日本国民", "にほんこくみん") + "\x1A";
+  std::string file = entry_line("日本国民", "にほんこくみん") + "\x1A";
   for (const dic::Arguments& arguments :
        {dic::Arguments{"check", "d.dic", "/M", "4"}, dic::Arguments{"check", "d.dic", "/m4"}}) {
     EXPECT_EQ(run_dic(Story{}.file("d.dic", file), arguments).exit_code, 0);
@@ -119,12 +88,33 @@ TEST_P(DicUsage, BadArgumentsGiveTheUsageAndExitCode2) {
   EXPECT_EQ(outcome.error_output.rfind("usage: mojitsunagi-dic", 0), 0u) << outcome.error_output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DicUsage,
-                         ::testing::Values(dic::Arguments{"list"}, dic::Arguments{"list", "d.dic", "more"},
-                                           dic::Arguments{"check", "d.dic", "/M", "1"},
-                                           dic::Arguments{"check", "d.dic", "/M10"}, dic::Arguments{"import"},
-                                           dic::Arguments{"import", "--max", "x", "d.dic"},
-                                           dic::Arguments{"import", "d.dic", "-o"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DicUsage,
+    ::testing::Values(dic::Arguments{"list"}, dic::Arguments{"list", "d.dic", "more"},
+                      dic::Arguments{"check", "d.dic", "/M", "1"}, dic::Arguments{"check", "d.dic", "/M10"},
+                      dic::Arguments{"import"}, dic::Arguments{"import", "--max", "x", "d.dic"},
+                      dic::Arguments{"import", "d.dic", "-o"},
+                      dic::Arguments{"import", "--from", "csv", "d.dic"}, dic::Arguments{"next", "日"},
+                      dic::Arguments{"next", "日", "d.dic", "/M1"}, dic::Arguments{"stats"},
+                      dic::Arguments{"stats", "d.dic", "--top"},
+                      dic::Arguments{"stats", "d.dic", "--top", "-1"}, dic::Arguments{"merge", "d.dic"},
+                      dic::Arguments{"merge", "-o", "out.dic"},
+                      dic::Arguments{"merge", "d.dic", "-o", "a", "-o", "b"}));
+
+class DicFolder : public ::testing::TestWithParam<dic::Arguments> {};
+
+TEST_P(DicFolder, AFolderIsNoDictionaryAndNothingIsWritten) {
+  Outcome outcome = run_dic(Story{}, GetParam());
+  EXPECT_EQ(outcome.exit_code, 2);
+  EXPECT_EQ(outcome.error_output, "mojitsunagi-dic: cannot read .: Is a directory\n");
+  EXPECT_FALSE(outcome.has_file("out.dic"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, DicFolder,
+                         ::testing::Values(dic::Arguments{"list", "."}, dic::Arguments{"check", "."},
+                                           dic::Arguments{"next", "日", "."}, dic::Arguments{"stats", "."},
+                                           dic::Arguments{"import", ".", "-o", "out.dic"},
+                                           dic::Arguments{"merge", ".", "-o", "out.dic"}));
 
 TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
   std::string words =
@@ -136,11 +126,13 @@ TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
   Outcome outcome = run_dic(Story{}.file("words.txt", words).file("SKK-JISYO.S", skk),
                             {"import", "words.txt", "SKK-JISYO.S", "-o", "out.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.file("out.dic"), line("日本", "にっぽん") + line("学校", "がっこう") +
-                                         line("合校", "がっこう") + line("電気", "でんき") +
-                                         line("伝記", "でんき") + line("電機", "でんき") +
-                                         line("東京", "とうきょう") + "\x1A");
+  EXPECT_EQ(outcome.file("out.dic"), entry_line("日本", "にっぽん") + entry_line("学校", "がっこう") +
+                                         entry_line("合校", "がっこう") + entry_line("電気", "でんき") +
+                                         entry_line("伝記", "でんき") + entry_line("電機", "でんき") +
+                                         entry_line("東京", "とうきょう") + "\x1A");
   EXPECT_EQ(outcome.error_output,
+            "mojitsunagi-dic: words.txt: tab-separated UTF-8, 9 pairs\n"
+            "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary, 6 pairs\n"
             "mojitsunagi-dic: read 15 pairs, kept 7, dropped 8: 3 not all kanji, 2 not 2 to 2 characters, 1 "
             "reading "
             "not all hiragana, 2 duplicate compound\n");
@@ -150,7 +142,7 @@ TEST(DicImport, LongerCompoundsWithMaxAndTheOutputOnStandardOutput) {
   Outcome outcome = run_dic(Story{}.file("w.txt", "日本国民\tにほんこくみん\n一二三四五\tいちにさんしご\n"),
                             {"import", "--max", "4", "w.txt"});
   EXPECT_EQ(outcome.exit_code, 0);
-  EXPECT_EQ(outcome.standard_output, line("日本国民", "にほんこくみん") + "\x1A");
+  EXPECT_EQ(outcome.standard_output, entry_line("日本国民", "にほんこくみん") + "\x1A");
 }
 
 TEST(DicImport, DebiansLargeSkkDictionaryGivesTensOfThousandsOfCleanEntries) {

@@ -145,11 +145,12 @@ balloon() {
   convert "$work/$1.png" -crop $((176 * scale))x$((80 * scale))+$((440 * scale))+$((80 * scale)) -format '%#' info:
 }
 
-# Waits (up to about 15 s) until the balloon no longer shows what it showed in screenshot $1.
+# Waits (up to about 30 s: a loaded machine, or a million-entry dictionary being read) until the
+# balloon no longer shows what it showed in screenshot $1.
 await_balloon_change() {
   local before
   before=$(balloon "$1")
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     screenshot balloon-now
     [[ $(balloon balloon-now) != "$before" ]] && return 0
   done

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dic.h"
+#include "output.h"
 #include "platform/text/encoding.h"
 #include "rules/characters.h"
 #include "words/dictionary_reader.h"
@@ -88,16 +89,9 @@ void check_text_end(std::string_view bytes, std::vector<Finding>& findings) {
 
 int check_command(const Arguments& arguments) {
   int max_chars = 2;
-  if (arguments.size() == 3 && (arguments[1] == "/M" || arguments[1] == "/m")) {
-    max_chars = parse_max_chars(arguments[2]);
-  } else if (arguments.size() == 2 && arguments[1].size() > 2 &&
-             (arguments[1].starts_with("/M") || arguments[1].starts_with("/m"))) {
-    max_chars = parse_max_chars(arguments[1].substr(2));
-  } else if (arguments.size() != 1) {
-    return usage();
-  }
-  if (max_chars == 0) return usage();
-  const std::string& path = arguments[0];
+  std::vector<std::string> positional;
+  if (!take_length_and_files(arguments, 1, max_chars, positional)) return usage();
+  const std::string& path = positional[0];
   std::string bytes;
   if (!read_host_file(path, bytes)) return 2;
 
@@ -136,8 +130,9 @@ int check_command(const Arguments& arguments) {
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
   for (const Finding& finding : findings) {
-    std::printf("%s:%zu: %s\n", path.c_str(), finding.line, finding.text.c_str());
+    put_text(path + ":" + std::to_string(finding.line) + ": " + finding.text + "\n");
   }
+  if (!finish_output()) return 2;
   return findings.empty() ? 0 : 1;
 }
 

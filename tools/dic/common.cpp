@@ -1,8 +1,12 @@
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "dic.h"
+#include "platform/text/encoding.h"
+#include "rules/characters.h"
 
 namespace dic {
 
@@ -10,9 +14,15 @@ int usage() {
   std::fputs(
       "usage: mojitsunagi-dic list FILE\n"
       "       mojitsunagi-dic check FILE [/M n]\n"
-      "       mojitsunagi-dic import [--max N] [-o FILE] SOURCE...\n"
-      "SOURCE: compound<TAB>reading lines in UTF-8, or an SKK dictionary (EUC-JP or UTF-8).\n"
-      "n, N: the longest compound in kanji, 2 to 9 (the game's /M option; 2 without it).\n",
+      "       mojitsunagi-dic next KANJI FILE [/M n]\n"
+      "       mojitsunagi-dic stats FILE [/M n] [--top K] [--tsv]\n"
+      "       mojitsunagi-dic import [--max N] [--from FORMAT] [-o FILE] SOURCE...\n"
+      "       mojitsunagi-dic merge FILE... -o OUT\n"
+      "SOURCE: compound<TAB>reading lines in UTF-8, an SKK dictionary, an EDICT dictionary (EUC-JP or\n"
+      "UTF-8) or JMdict XML; FORMAT (tsv, skk, edict, jmdict or auto) names the format of the\n"
+      "SOURCEs after it, detected when not given.\n"
+      "n, N: the longest compound in kanji, 2 to 9 (the game's /M option; 2 without it).\n"
+      "K: rows in each list of stats (10 without it; 0 for all).\n",
       stderr);
   return 2;
 }
@@ -21,15 +31,11 @@ bool read_host_file(const std::string& path, std::string& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   bool ok = file != nullptr;
   if (ok) {
-    // One read of the file's size; the loop below only takes what a growing file added since.
-    if (std::fseek(file, 0, SEEK_END) == 0) {
-      long size = std::ftell(file);
-      std::rewind(file);
-      if (size > 0) {
-        std::size_t start = bytes.size();
-        bytes.resize(start + static_cast<std::size_t>(size));
-        bytes.resize(start + std::fread(bytes.data() + start, 1, static_cast<std::size_t>(size), file));
-      }
+    // In one piece of the file's size, so that a large dictionary is never copied while it grows.
+    // Only a regular file has a size to go by; a folder or a pipe is read as it comes.
+    struct stat status;
+    if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
+      bytes.reserve(bytes.size() + static_cast<std::size_t>(status.st_size));
     }
     char chunk[1 << 16];
     std::size_t n;
@@ -44,6 +50,54 @@ bool read_host_file(const std::string& path, std::string& bytes) {
 int parse_max_chars(const std::string& text) {
   if (text.size() != 1 || text[0] < '2' || text[0] > '9') return 0;
   return text[0] - '0';
+}
+
+bool take_length_option(const Arguments& arguments, std::size_t& i, int& max_chars) {
+  const std::string& argument = arguments[i];
+  // A longer argument is a file name (/Music/words.dic), not an option.
+  if ((!argument.starts_with("/M") && !argument.starts_with("/m")) || argument.size() > 3) return false;
+  if (argument.size() > 2) {
+    max_chars = parse_max_chars(argument.substr(2));
+  } else {
+    max_chars = i + 1 < arguments.size() ? parse_max_chars(arguments[++i]) : 0;
+  }
+  return true;
+}
+
+bool take_length_and_files(const Arguments& arguments, std::size_t wanted, int& max_chars,
+                           std::vector<std::string>& positional) {
+  max_chars = 2;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (!take_length_option(arguments, i, max_chars)) positional.push_back(arguments[i]);
+    if (max_chars == 0) return false;
+  }
+  return positional.size() == wanted;
+}
+
+bool parse_count(const std::string& text, std::size_t& count) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  count = std::stoul(text);
+  return true;
+}
+
+bool parse_kanji(const std::string& text, std::uint16_t& code) {
+  // Characters of the UTF-8 text: every byte that does not continue a sequence starts one.
+  std::size_t characters = 0;
+  for (char byte : text) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  if (characters != 1) {
+    std::fprintf(stderr, "mojitsunagi-dic: give one kanji, not \"%s\" (%zu characters)\n", text.c_str(),
+                 characters);
+    return false;
+  }
+  const std::string sjis = platform::utf8_to_sjis(text);
+  if (sjis.size() != 2 || !rules::is_kanji(rules::character_code(sjis.c_str()))) {
+    std::fprintf(stderr, "mojitsunagi-dic: \"%s\" is not a kanji that the game takes in a compound\n",
+                 text.c_str());
+    return false;
+  }
+  code = rules::character_code(sjis.c_str());
+  return true;
 }
 
 }  // namespace dic

@@ -1,9 +1,13 @@
 #include <cstdio>
 #include <string>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
+#include "atomic_file.h"
 #include "dic.h"
 #include "platform/text/encoding.h"
+#include "progress.h"
 #include "rules/characters.h"
 #include "sources.h"
 #include "words/dictionary_line.h"
@@ -27,6 +31,12 @@ struct Import {
   std::string output;
   std::unordered_set<std::string> compounds;
   Tally tally;
+};
+
+// A source named on the command line and the format to read it in.
+struct Source {
+  std::string path;
+  SourceFormat format;
 };
 
 // Keeps a pair only when the game's own entry checks would accept it and its compound is new.
@@ -56,12 +66,10 @@ void consider(Import& import, std::string_view compound_utf8, std::string_view r
   }
 }
 
-bool write_output(const std::string& path, const std::string& bytes) {
-  std::FILE* file = path.empty() ? stdout : std::fopen(path.c_str(), "wb");
-  bool ok = file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = file != nullptr && (path.empty() ? std::fflush(file) : std::fclose(file)) == 0 && ok;
-  if (!ok)
-    std::fprintf(stderr, "mojitsunagi-dic: cannot write %s\n", path.empty() ? "the output" : path.c_str());
+bool write_to_standard_output(const std::string& bytes) {
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+  ok = std::fflush(stdout) == 0 && ok;
+  if (!ok) std::fputs("mojitsunagi-dic: cannot write the output\n", stderr);
   return ok;
 }
 
@@ -70,33 +78,46 @@ bool write_output(const std::string& path, const std::string& bytes) {
 int import_command(const Arguments& arguments) {
   Import import;
   std::string output_path;
-  std::vector<std::string> sources;
+  std::vector<Source> sources;
+  SourceFormat format = SourceFormat::automatic;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    if ((argument == "--max" || argument == "-o") && i + 1 == arguments.size()) return usage();
+    bool takes_value = argument == "--max" || argument == "-o" || argument == "--from";
+    if (takes_value && i + 1 == arguments.size()) return usage();
     if (argument == "--max") {
       import.max_chars = parse_max_chars(arguments[++i]);
       if (import.max_chars == 0) return usage();
+    } else if (argument == "--from") {
+      if (!parse_source_format(arguments[++i], format)) return usage();
     } else if (argument == "-o") {
       output_path = arguments[++i];
     } else {
-      sources.push_back(argument);
+      sources.push_back({argument, format});
     }
   }
   if (sources.empty()) return usage();
 
-  for (const std::string& source : sources) {
+  OutputLock lock;
+  if (!output_path.empty() && !lock_output(output_path, lock)) return 2;
+  // Every pair first, so that the bar knows how long the checks will take.
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const Source& source : sources) {
     std::string bytes;
-    if (!read_host_file(source, bytes)) return 2;
-    auto pair = [&import](std::string_view compound, std::string_view reading) {
-      consider(import, compound, reading);
-    };
-    if (is_skk_dictionary(bytes)) {
-      read_skk_pairs(bytes, pair);
-    } else {
-      read_tab_pairs(bytes, pair);
-    }
+    if (!read_host_file(source.path, bytes)) return 2;
+    SourceFormat read_as = source.format == SourceFormat::automatic ? detect_format(bytes) : source.format;
+    std::size_t before = pairs.size();
+    read_pairs(read_as, bytes, [&pairs](std::string_view compound, std::string_view reading) {
+      pairs.emplace_back(compound, reading);
+    });
+    std::fprintf(stderr, "mojitsunagi-dic: %s: %s, %zu pairs\n", source.path.c_str(), format_name(read_as),
+                 pairs.size() - before);
   }
+  start_progress(pairs.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    consider(import, pairs[i].first, pairs[i].second);
+    advance_progress(i + 1);
+  }
+  end_progress();
   import.output += words::end_mark;
 
   const Tally& t = import.tally;
@@ -105,7 +126,9 @@ int import_command(const Arguments& arguments) {
                "characters, %zu reading not all hiragana, %zu duplicate compound\n",
                t.read, t.kept, t.read - t.kept, t.not_kanji, t.wrong_length, import.max_chars, t.not_hiragana,
                t.duplicate);
-  return write_output(output_path, import.output) ? 0 : 2;
+  bool written = output_path.empty() ? write_to_standard_output(import.output)
+                                     : replace_file(output_path, import.output);
+  return written ? 0 : 2;
 }
 
 }  // namespace dic

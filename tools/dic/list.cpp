@@ -1,9 +1,7 @@
 #include <string>
-#include <string_view>
 
 #include "dic.h"
 #include "output.h"
-#include "platform/text/encoding.h"
 #include "words/dictionary_reader.h"
 
 namespace dic {
@@ -14,14 +12,10 @@ int list_command(const Arguments& arguments) {
   if (!read_host_file(arguments[0], bytes)) return 2;
   words::read_entries(bytes, [](const words::Token& token) {
     // Through data(), as zero-terminated strings: what insert_after copies into the list.
-    std::string_view compound(token.compound.data());
-    std::string_view reading(token.reading.data());
-    char* out = output_room((compound.size() + reading.size()) * 3 + 2);
-    out = platform::write_sjis_as_utf8(out, compound);
-    *out++ = '\t';
-    out = platform::write_sjis_as_utf8(out, reading);
-    *out++ = '\n';
-    output_written(out);
+    put_sjis(token.compound.data());
+    put_text("\t");
+    put_sjis(token.reading.data());
+    put_text("\n");
     return true;
   });
   return finish_output() ? 0 : 2;

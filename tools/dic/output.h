@@ -1,18 +1,30 @@
 #pragma once
-// The utility's standard output, gathered into blocks of about a megabyte: a dictionary of a
-// million lines costs a few dozen writes instead of a million.
+// The utility's standard output: UTF-8 for the terminal, gathered into blocks of about a
+// megabyte, so that a dictionary of a million lines costs a few dozen writes. Every command
+// prints through here, and Shift-JIS becomes UTF-8 only here, at the host boundary.
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace dic {
 
-// Called by a command before it writes a line: room for at least bytes more at the returned
-// place (the block is written out first when it would not hold them).
-char* output_room(std::size_t bytes);
+// The block that commands append their lines to.
+std::string& output_block();
 
-// Called after writing at the place output_room gave: the block now ends at end.
-void output_written(char* end);
+// Called by a command after each line: writes the block out once it holds a megabyte.
+void flush_output_if_full();
 
-// Called once at the end of a command: writes what is left; false when any write failed.
+// Called once at the end of a command: writes what is left; false when any write failed (a
+// closed pipe, a full disk).
 bool finish_output();
+
+// Appends Shift-JIS text (a compound, a reading) as UTF-8, then flushes if the block is full.
+void put_sjis(std::string_view sjis);
+
+// Appends text that is UTF-8 already (labels, tabs, line ends), then flushes if the block is full.
+void put_text(std::string_view utf8);
+
+// Appends a count in decimal digits.
+void put_number(std::size_t value);
 
 }  // namespace dic

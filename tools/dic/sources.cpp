@@ -5,25 +5,13 @@
 #include <string>
 
 #include "euc_jp.h"
+#include "lines.h"
 
 namespace dic {
 namespace {
 
 // The line that starts the part of an SKK dictionary without okurigana.
 constexpr std::string_view okuri_nasi_marker = ";; okuri-nasi entries.";
-
-// Calls line for each line of text, without its LF or CR LF.
-template <typename LineHandler>
-void for_each_line(std::string_view text, LineHandler line) {
-  while (!text.empty()) {
-    std::size_t end = text.find('\n');
-    std::string_view current = text.substr(0, end);
-    if (!current.empty() && current.back() == '\r') current.remove_suffix(1);
-    line(current);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
-}
 
 bool declares_utf8(std::string_view bytes) {
   std::string first_line(bytes.substr(0, bytes.find('\n')));
@@ -38,7 +26,59 @@ std::size_t marker_offset(std::string_view bytes) {
   return at == std::string_view::npos ? at : at + 1;
 }
 
+// An EDICT line: its words, a space, then glosses between slashes to the line's end.
+bool looks_like_edict(std::string_view bytes) {
+  std::string_view first_line = bytes.substr(0, bytes.find('\n'));
+  if (first_line.ends_with('\r')) first_line.remove_suffix(1);
+  return first_line.find('\t') == std::string_view::npos && first_line.find(" /") != std::string_view::npos &&
+         first_line.ends_with('/');
+}
+
+// Names on the command line and in the report, in the order of SourceFormat.
+constexpr std::string_view format_names[] = {"auto", "tsv", "skk", "edict", "jmdict"};
+constexpr const char* format_descriptions[] = {"detected", "tab-separated UTF-8", "SKK dictionary",
+                                               "EDICT dictionary", "JMdict XML"};
+
 }  // namespace
+
+bool parse_source_format(std::string_view name, SourceFormat& format) {
+  const auto* found = std::find(std::begin(format_names), std::end(format_names), name);
+  if (found == std::end(format_names)) return false;
+  format = static_cast<SourceFormat>(found - std::begin(format_names));
+  return true;
+}
+
+const char* format_name(SourceFormat format) {
+  return format_descriptions[static_cast<int>(format)];
+}
+
+SourceFormat detect_format(std::string_view bytes) {
+  std::string_view start = bytes.substr(0, 4096);
+  if (start.find("<JMdict>") != std::string_view::npos ||
+      start.find("<!DOCTYPE JMdict") != std::string_view::npos) {
+    return SourceFormat::jmdict;
+  }
+  if (is_skk_dictionary(bytes)) return SourceFormat::skk;
+  if (looks_like_edict(bytes)) return SourceFormat::edict;
+  return SourceFormat::tsv;
+}
+
+void read_pairs(SourceFormat format, std::string_view bytes, const PairHandler& pair) {
+  switch (format) {
+    case SourceFormat::skk:
+      read_skk_pairs(bytes, pair);
+      break;
+    case SourceFormat::edict:
+      read_edict_pairs(bytes, pair);
+      break;
+    case SourceFormat::jmdict:
+      read_jmdict_pairs(bytes, pair);
+      break;
+    default:
+      read_tab_pairs(bytes, pair);
+      break;
+  }
+}
 
 bool is_skk_dictionary(std::string_view bytes) {
   return marker_offset(bytes) != std::string_view::npos;

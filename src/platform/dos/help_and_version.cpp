@@ -1,9 +1,12 @@
 // The two options every Linux program answers, beside the game's own /F and /M.
+#include "platform/dos/help_and_version.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
-#include "platform/dos/command_line.h"
+#include "platform/dos/help_and_version.h"
 
 namespace platform {
 namespace {

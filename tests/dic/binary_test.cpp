@@ -1,0 +1,210 @@
+// The utility as a player runs it: the real binary in a folder of its own, killed where it would
+// rename its new file over the old one, and with its standard error on a terminal.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <dirent.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dic_story.h"
+#include "support/default_dictionary.h"
+
+namespace {
+
+using default_dictionary::entry_line;
+
+std::string read_whole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void write_whole(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string make_folder() {
+  std::string folder = ::testing::TempDir() + "dic-XXXXXX";
+  return ::mkdtemp(folder.data()) != nullptr ? folder : "";
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    while (dirent* entry = ::readdir(dir)) {
+      if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+    }
+    ::closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// In a child: the working folder and the arguments; never returns.
+[[noreturn]] void exec_dic(const std::string& folder, const dic::Arguments& arguments) {
+  if (::chdir(folder.c_str()) != 0) ::_exit(127);
+  std::vector<char*> argv = {const_cast<char*>(MOJITSUNAGI_DIC)};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  ::execv(MOJITSUNAGI_DIC, argv.data());
+  ::_exit(127);
+}
+
+// Starts the binary with its output in files of the folder; the result is the child's pid.
+pid_t start_binary(const std::string& folder, const dic::Arguments& arguments, bool kill_at_rename) {
+  pid_t child = ::fork();
+  if (child == 0) {
+    if (kill_at_rename) {
+      ::setenv("LD_PRELOAD", KILL_AT_RENAME, 1);
+      // A sanitized build wants its runtime first; the preloaded rename comes before it here.
+      ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+    }
+    int out = ::open((folder + "/.stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = ::open((folder + "/.stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    exec_dic(folder, arguments);
+  }
+  return child;
+}
+
+// Runs the binary to its end; the result is the wait status.
+int run_binary(const std::string& folder, const dic::Arguments& arguments, bool kill_at_rename) {
+  pid_t child = start_binary(folder, arguments, kill_at_rename);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+struct Interrupted {
+  dic::Arguments arguments;
+  std::string written;  // what the command writes over wordlink.dic
+};
+
+class DicAtomicWrite : public ::testing::TestWithParam<Interrupted> {};
+
+TEST_P(DicAtomicWrite, KilledBeforeTheRenameTheOldFileStaysWhole) {
+  const std::string old_file = entry_line("日本", "にっぽん") + entry_line("本日", "ほんじつ") + "\x1A";
+  const std::string folder = make_folder();
+  ASSERT_FALSE(folder.empty());
+  write_whole(folder + "/wordlink.dic", old_file);
+  write_whole(folder + "/taro.dic", entry_line("学校", "がっこう") + entry_line("日本", "にほん") + "\x1A");
+  write_whole(folder + "/words.txt", "学校\tがっこう\n");
+
+  int status = run_binary(folder, GetParam().arguments, true);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+      << status << read_whole(folder + "/.stderr");
+  EXPECT_EQ(read_whole(folder + "/wordlink.dic"), old_file);
+  // The new text was whole on the disk already, beside the old file: only the rename was missing.
+  std::vector<std::string> names = names_in(folder);
+  ASSERT_EQ(names.size(), 4u) << ::testing::PrintToString(names);
+  ASSERT_EQ(names[2].rfind("wordlink.dic.", 0), 0u) << ::testing::PrintToString(names);
+  EXPECT_EQ(read_whole(folder + "/" + names[2]), GetParam().written);
+
+  EXPECT_EQ(run_binary(folder, GetParam().arguments, false), 0) << read_whole(folder + "/.stderr");
+  EXPECT_EQ(read_whole(folder + "/wordlink.dic"), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DicAtomicWrite,
+    ::testing::Values(Interrupted{{"merge", "taro.dic", "wordlink.dic", "-o", "wordlink.dic"},
+                                  entry_line("学校", "がっこう") + entry_line("日本", "にほん") +
+                                      entry_line("本日", "ほんじつ") + "\x1A"},
+                      Interrupted{{"import", "words.txt", "-o", "wordlink.dic"},
+                                  entry_line("学校", "がっこう") + "\x1A"}));
+
+TEST(DicOutputLock, AGameSavingIntoTheOutputMeanwhileLosesNothing) {
+  // The game's save: the file's lock, a line written where the end mark was, the lock let go.
+  const std::string folder = make_folder();
+  ASSERT_FALSE(folder.empty());
+  const std::string old_file = entry_line("日本", "にっぽん") + "\x1A";
+  write_whole(folder + "/wordlink.dic", old_file);
+  write_whole(folder + "/taro.dic", entry_line("本日", "ほんじつ") + "\x1A");
+  int game = ::open((folder + "/wordlink.dic").c_str(), O_RDWR);
+  ASSERT_EQ(::flock(game, LOCK_EX), 0);
+  pid_t merge = start_binary(folder, {"merge", "wordlink.dic", "taro.dic", "-o", "wordlink.dic"}, false);
+  ::usleep(300000);
+  const std::string saved = entry_line("学校", "がっこう") + "\x1A";
+  ASSERT_EQ(::pwrite(game, saved.data(), saved.size(), static_cast<off_t>(old_file.size() - 1)),
+            static_cast<ssize_t>(saved.size()));
+  ::flock(game, LOCK_UN);
+  ::close(game);
+  int status = 0;
+  ::waitpid(merge, &status, 0);
+  EXPECT_EQ(status, 0) << read_whole(folder + "/.stderr");
+  EXPECT_EQ(read_whole(folder + "/wordlink.dic"), entry_line("日本", "にっぽん") +
+                                                      entry_line("学校", "がっこう") +
+                                                      entry_line("本日", "ほんじつ") + "\x1A");
+}
+
+// A dictionary of distinct two-kanji compounds, from the first kanji of JIS level 1 on.
+std::string many_entries(std::size_t count) {
+  std::vector<std::string> kanji;
+  for (int lead = 0x89; lead <= 0x97; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail != 0x7F) kanji.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    }
+  }
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    text += "\"" + kanji[i / kanji.size()] + kanji[i % kanji.size()] + "\",\"\x82\xA0\"\r\n";
+  }
+  return text + "\x1A";
+}
+
+// What merge writes on its standard error when that is a terminal (true) or a file.
+std::string merge_stderr(std::size_t entries, bool terminal) {
+  const std::string folder = make_folder();
+  write_whole(folder + "/big.dic", many_entries(entries));
+  if (!terminal) {
+    run_binary(folder, {"merge", "big.dic", "-o", "out.dic"}, false);
+    return read_whole(folder + "/.stderr");
+  }
+  int master = -1;
+  pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+  if (child == 0) {
+    int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    exec_dic(folder, {"merge", "big.dic", "-o", "out.dic"});
+  }
+  std::string seen;
+  char chunk[4096];
+  ssize_t n;
+  // The terminal's side reports EIO once the child has closed it.
+  while ((n = ::read(master, chunk, sizeof chunk)) > 0) seen.append(chunk, static_cast<std::size_t>(n));
+  ::close(master);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(status, 0);
+  return seen;
+}
+
+TEST(DicProgress, ABarOnATerminalForMoreThanAHundredThousandEntries) {
+  std::string shown = merge_stderr(100001, true);
+  EXPECT_NE(
+      shown.find("\rmojitsunagi-dic: [########################################] 100% of 100001 entries"),
+      std::string::npos)
+      << shown.substr(0, 400);
+  EXPECT_NE(shown.find("\r\033[Kmojitsunagi-dic: big.dic: 100001 entries"), std::string::npos);
+}
+
+TEST(DicProgress, NoBarForLessWorkOrWhenStandardErrorIsNoTerminal) {
+  for (auto [entries, terminal] : {std::pair{100000u, true}, std::pair{100001u, false}}) {
+    std::string shown = merge_stderr(entries, terminal);
+    EXPECT_EQ(shown.find("["), std::string::npos) << shown.substr(0, 400);
+    EXPECT_NE(shown.find("kept " + std::to_string(entries)), std::string::npos) << shown;
+  }
+}
+
+}  // namespace

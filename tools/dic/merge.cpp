@@ -1,0 +1,83 @@
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "atomic_file.h"
+#include "dic.h"
+#include "loaded.h"
+#include "progress.h"
+#include "words/dictionary_line.h"
+#include "words/dictionary_reader.h"
+
+namespace dic {
+namespace {
+
+// True when both names lead to one file (through links, or spelt differently).
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat first, second;
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+}  // namespace
+
+int merge_command(const Arguments& arguments) {
+  std::string output_path;
+  std::vector<std::string> inputs;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "-o") {
+      if (i + 1 == arguments.size() || !output_path.empty()) return usage();
+      output_path = arguments[++i];
+    } else {
+      inputs.push_back(arguments[i]);
+    }
+  }
+  if (inputs.empty() || output_path.empty()) return usage();
+
+  OutputLock lock;
+  if (!lock_output(output_path, lock)) return 2;
+  std::vector<LoadedFile> files(inputs.size());
+  std::size_t total = 0;
+  for (std::size_t f = 0; f < inputs.size(); ++f) {
+    if (!load_file(inputs[f], files[f])) return 2;
+    total += files[f].entries.size();
+    if (files[f].hidden > 0 && same_file(inputs[f], output_path)) {
+      // The game never loads them, but they are the player's: writing over the file would lose them.
+      std::fprintf(stderr,
+                   "mojitsunagi-dic: %s holds %zu entries behind its end mark (1Ah), which the game never "
+                   "loads; merging into it would lose them: write to another file\n",
+                   inputs[f].c_str(), files[f].hidden);
+      return 2;
+    }
+  }
+
+  std::string output;
+  output.reserve(total * 20);
+  TextSet compounds;
+  reserve_texts(compounds, total);
+  std::size_t done = 0;
+  start_progress(total);
+  for (const LoadedFile& file : files) {
+    for (const Entry& entry : file.entries) {
+      if (insert_text(compounds, game_text(entry.compound))) {
+        words::append_entry_line(output, entry.compound, entry.reading);
+      }
+      advance_progress(++done);
+    }
+  }
+  end_progress();
+  output += words::end_mark;
+
+  for (std::size_t f = 0; f < inputs.size(); ++f) {
+    std::fprintf(stderr, "mojitsunagi-dic: %s: %zu entries", inputs[f].c_str(), files[f].entries.size());
+    if (files[f].hidden > 0) std::fprintf(stderr, ", and %zu behind its end mark left out", files[f].hidden);
+    std::fputs("\n", stderr);
+  }
+  std::fprintf(stderr, "mojitsunagi-dic: read %zu entries, kept %zu, dropped %zu duplicate compounds\n",
+               total, compounds.size, total - compounds.size);
+  return replace_file(output_path, output) ? 0 : 2;
+}
+
+}  // namespace dic

@@ -1,0 +1,66 @@
+#include <string>
+#include <vector>
+
+#include "dic.h"
+#include "loaded.h"
+#include "output.h"
+#include "rules/characters.h"
+
+namespace dic {
+
+int next_command(const Arguments& arguments) {
+  int max_chars = 2;
+  std::vector<std::string> positional;
+  if (!take_length_and_files(arguments, 2, max_chars, positional)) return usage();
+  std::uint16_t kanji = 0;
+  if (!parse_kanji(positional[0], kanji)) return 2;
+  LoadedFile file;
+  if (!load_file(positional[1], file)) return 2;
+
+  // The computer's candidates for a compound that ends with the kanji, and the characters that
+  // end them: only compounds beginning with one of those can answer a candidate in turn.
+  std::vector<const Entry*> candidates;
+  std::vector<bool> wanted(0x10000, false);
+  for (const Entry& entry : file.entries) {
+    if (rules::character_code(entry.compound) != kanji) continue;
+    candidates.push_back(&entry);
+    wanted[rules::character_code(rules::last_character(entry.compound))] = true;
+  }
+  if (candidates.empty()) {
+    put_text("no compound begins with ");
+    put_text(positional[0]);
+    put_text(": the computer would concede\n");
+    return finish_output() ? 1 : 2;
+  }
+  std::vector<std::size_t> beginning_with(0x10000, 0);
+  TextSet counted;
+  for (const Entry& entry : file.entries) {
+    std::uint16_t first = rules::character_code(entry.compound);
+    if (wanted[first] && insert_text(counted, game_text(entry.compound))) ++beginning_with[first];
+  }
+
+  std::size_t answered = 0;
+  for (const Entry* entry : candidates) {
+    std::uint16_t last = rules::character_code(rules::last_character(entry->compound));
+    // A candidate that ends with its own first kanji counts among those that begin with it, but
+    // once played it cannot answer itself.
+    std::size_t answers = beginning_with[last] - (last == kanji ? 1 : 0);
+    if (answers > 0) ++answered;
+    put_sjis(entry->compound);
+    put_text("\t");
+    put_sjis(entry->reading);
+    put_text("\t");
+    put_number(answers);
+    if (rules::compound_fault(entry->compound, max_chars) != rules::compound_accepted) {
+      put_text("\tthe entry checks refuse it at /M" + std::to_string(max_chars));
+    }
+    put_text("\n");
+  }
+  put_text(std::to_string(candidates.size()) +
+           (candidates.size() == 1 ? " compound begins" : " compounds begin") + " with " + positional[0] +
+           "; " + std::to_string(answered) + " of them " + (answered == 1 ? "has" : "have") +
+           " an answer in turn\n");
+  return finish_output() ? 0 : 2;
+}
+
+}  // namespace dic

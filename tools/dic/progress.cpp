@@ -1,0 +1,51 @@
+#include "progress.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace dic {
+namespace {
+
+// Work up to this size ends before a bar would be worth reading.
+constexpr std::size_t long_work = 100000;
+
+// Cells of the bar: it fits an 80-column terminal with the percentage and the count beside it.
+constexpr int bar_width = 40;
+
+// The work under way: its size, whether the bar is drawn at all, and the last fill drawn (in
+// thousandths), so that a million steps cost a thousand redraws at most.
+struct Bar {
+  std::size_t total = 0;
+  bool shown = false;
+  int drawn = -1;
+};
+
+// One piece of work runs at a time in a command.
+Bar bar;
+
+}  // namespace
+
+void start_progress(std::size_t total) {
+  bar = {total, total > long_work && ::isatty(STDERR_FILENO) == 1, -1};
+}
+
+void advance_progress(std::size_t done) {
+  if (!bar.shown) return;
+  int fill = static_cast<int>(done * 1000 / bar.total);
+  if (fill == bar.drawn) return;
+  bar.drawn = fill;
+  int cells = fill * bar_width / 1000;
+  std::string line = "\rmojitsunagi-dic: [" + std::string(static_cast<std::size_t>(cells), '#') +
+                     std::string(static_cast<std::size_t>(bar_width - cells), '.') + "] ";
+  std::fprintf(stderr, "%s%3d%% of %zu entries", line.c_str(), fill / 10, bar.total);
+  std::fflush(stderr);
+}
+
+void end_progress() {
+  if (bar.shown && bar.drawn >= 0) std::fputs("\r\033[K", stderr);
+  bar = {};
+}
+
+}  // namespace dic

@@ -1,0 +1,17 @@
+#pragma once
+// A progress bar on standard error for long work (import and merge of more than 100,000
+// entries), drawn only when standard error is a terminal, so that logs and pipes stay clean.
+#include <cstddef>
+
+namespace dic {
+
+// Starts a piece of work of total steps; the bar appears once it is known to be long.
+void start_progress(std::size_t total);
+
+// Called after each step with the number done so far; redraws only when the bar changes.
+void advance_progress(std::size_t done);
+
+// Erases the bar, if one was drawn, so that the counts printed next stand on a clean line.
+void end_progress();
+
+}  // namespace dic
