@@ -184,7 +184,5 @@ for l in $(seq 0 $((lanes - 1))); do
   (lane "$l" $(((kills_wanted + lanes - 1) / lanes))) &
   lane_pids+=($!)
 done
-failed=0
-for pid in "${lane_pids[@]}"; do wait "$pid" || failed=1; done
-[[ $failed -eq 0 ]] || fail "a lane failed (see above)"
+wait_for_lanes "${lane_pids[@]}"
 echo "ok: at least $kills_wanted kills in $((SECONDS - start)) s"

@@ -183,3 +183,19 @@ wait_exit() {
   game_pid=
   exit_code=$code
 }
+
+# もうやめる, then ほんとうにやめちゃう in the quit dialog: the game must end with exit code 0.
+quit_through_dialog() {
+  click 272 344
+  await_pixel quit_dialog 130 200 "204,204,204"
+  click 242 200
+  wait_exit
+  [[ $exit_code -eq 0 ]] || fail "${1:-quitting}: exit code $exit_code"
+}
+
+# Waits for the lanes whose pids are given, and fails the test when any of them failed.
+wait_for_lanes() {
+  local pid failed=0
+  for pid in "$@"; do wait "$pid" || failed=1; done
+  [[ $failed -eq 0 ]] || fail "a lane failed (see above)"
+}

@@ -85,11 +85,7 @@ teach 本気 ほんき
 # The bottom row says so in red, and the game goes on.
 await_pixel warning 20 392 "255,0,0"
 kill -0 "$game_pid" || fail "the game ended on a read-only dictionary"
-click 272 344
-await_pixel quit_dialog 130 200 "204,204,204"
-click 242 200
-wait_exit
-[[ $exit_code -eq 0 ]] || fail "read-only: exit code $exit_code"
+quit_through_dialog read-only
 cmp -s "$work/wordlink.dic" "$work/before.dic" || fail "the read-only dictionary changed"
 grep -q "ファイルに書き込めませんでした。" "$work/stderr" || fail "read-only: nothing on standard error"
 echo "ok"

@@ -29,11 +29,7 @@ type_line "とうじつ"
 
 # もうやめる saves and asks; ほんとうにやめちゃう ends the program.
 await_pixel back_in_menu 300 230 "0,0,255"
-click 272 344
-await_pixel quit_dialog 130 200 "204,204,204"
-click 242 200
-wait_exit
-[[ $exit_code -eq 0 ]] || fail "exit code $exit_code after quitting"
+quit_through_dialog
 sjis '"日本","にっぽん"\r\n"本当","ほんとう"\r\n"当日","とうじつ"\r\n\x1a' >"$work/expected.dic"
 cmp "$work/wordlink.dic" "$work/expected.dic" || fail "the dictionary is not what the game learned: $(od -c "$work/wordlink.dic" | head)"
 

@@ -159,7 +159,5 @@ for l in $(seq 0 $((lanes - 1))); do
   (lane "$l" "$from" "$to") &
   lane_pids+=($!)
 done
-failed=0
-for pid in "${lane_pids[@]}"; do wait "$pid" || failed=1; done
-[[ $failed -eq 0 ]] || fail "a lane failed (see above)"
+wait_for_lanes "${lane_pids[@]}"
 echo "ok: $rounds rounds of two windows on $held entries in $((SECONDS - start)) s"

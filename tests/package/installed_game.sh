@@ -27,11 +27,7 @@ done
 await_pixel menu 300 230 "0,0,255"
 
 # もうやめる, then ほんとうにやめちゃう.
-click 272 344
-await_pixel quit_dialog 130 200 "204,204,204"
-click 242 200
-wait_exit
-[[ $exit_code -eq 0 ]] || fail "exit code $exit_code after quitting"
+quit_through_dialog
 [[ ! -e "$folder/mojitsunagi.log" ]] || fail "a log was left after a normal quit"
 # The five default compounds, as the game writes a new dictionary.
 [[ $(tr -cd '\n' <"$folder/wordlink.dic" | wc -c) -eq 5 ]] || fail "wordlink.dic does not hold the five compounds"
