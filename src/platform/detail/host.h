@@ -26,6 +26,9 @@ inline constexpr int until_event = -1;
 // positive, without limit when it is until_event, not at all when it is 0.
 void poll(Waiting waiting, int timeout_ms);
 
+// Ends a wait of poll at once; callable from any thread (the Windows console's handler).
+void interrupt_wait();
+
 // Shows the machine's screen (compose_frame); called by service_host when it changed. The steps
 // from a drawing to the window are told in machine/detail/frame.h.
 void present();

@@ -35,6 +35,11 @@ struct FileIdentity {
   bool operator==(const FileIdentity&) const = default;
 };
 
+// Whether the host can give a file this name at all. Windows refuses the names it keeps for its
+// devices (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with any extension) and names ending in a dot or a
+// space; Linux refuses none. The name entry asks again for a name whose file could not be made.
+bool usable_file_name(const char* sjis_name);
+
 // Opens an existing regular file for reading, or for reading and writing, without blocking and
 // without creating it. A symbolic link is followed only when it and its target belong to the
 // player and the target is a regular file.

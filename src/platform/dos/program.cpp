@@ -1,9 +1,7 @@
 #include "platform/dos/program.h"
 
-#include <signal.h>
-
 #include <algorithm>
-#include <csignal>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 
 #include "platform/detail/host.h"
 #include "platform/dos/detail/host_service.h"
+#include "platform/dos/detail/quit_requests.h"
 #include "platform/machine/console.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/display.h"
@@ -23,8 +22,10 @@ namespace {
 QuitHandler quit_handler = nullptr;
 // True while the handler runs, so that its own waits cannot start it again.
 bool quitting = false;
-// Set by a quit signal; the next wait turns it into a quit request, outside the signal handler.
-volatile std::sig_atomic_t quit_signalled = 0;
+// Set by the system's quit request; the next wait turns it into the shell's quit, outside the
+// signal handler (or the console's thread) that set it. Lock-free, so a signal handler may set it.
+std::atomic<bool> quit_signalled = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 // What the host showed last, so that an unchanged screen is not presented again: the first change
 // filter of the frame pipeline (machine/detail/frame.h).
 std::uint64_t presented_changes = ~std::uint64_t{0};
@@ -43,17 +44,6 @@ constexpr std::uint32_t blink_ms = 500;
 int sooner(int a, int b) {
   if (a < 0) return b;
   return b < 0 ? a : std::min(a, b);
-}
-
-// The host's own handler of SIGTERM, found when ours was installed. SDL's turns the signal into a
-// quit event, and only that ends its wait for the next event, where an idle game sleeps.
-void (*host_term_handler)(int) = nullptr;
-
-extern "C" void on_quit_signal(int) {
-  quit_signalled = 1;
-  // Whichever signal came, the host is told as of a SIGTERM, so that its wait ends. (SDL's
-  // handler installs itself again for SIGTERM; a later one reaches the game as the quit event.)
-  if (host_term_handler != nullptr) host_term_handler(SIGTERM);
 }
 
 }  // namespace
@@ -97,19 +87,20 @@ void service_host(host::Waiting waiting, bool block) {
   }
 }
 
+void note_quit_request() {
+  quit_signalled = true;
+}
+
+void quit_before_answering() {
+  if (quitting) return;
+  quitting = true;
+  if (quit_handler) quit_handler();
+  exit_program(0);
+}
+
 void set_quit_handler(QuitHandler handler) {
   quit_handler = handler;
-  struct sigaction action {};
-  action.sa_handler = on_quit_signal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  struct sigaction previous {};
-  ::sigaction(SIGTERM, nullptr, &previous);
-  bool host_handles = (previous.sa_flags & SA_SIGINFO) == 0 && previous.sa_handler != SIG_DFL &&
-                      previous.sa_handler != SIG_IGN && previous.sa_handler != on_quit_signal;
-  if (host_handles) host_term_handler = previous.sa_handler;
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
-  std::signal(SIGXFSZ, SIG_IGN);
+  watch_quit_requests();
 }
 
 void fatal(FatalEnding ending, int exit_code, const char* format, ...) {

@@ -162,6 +162,9 @@ void poll(Waiting waiting, int /*timeout_ms*/) {
   apply(action);
 }
 
+// The script's poll never sleeps, so there is no wait to end.
+void interrupt_wait() {}
+
 void present() {}
 
 void set_text_input(bool /*on*/) {}

@@ -1,0 +1,288 @@
+// files.h on Windows: the game's Shift-JIS names are code page 932, the system's own, turned into
+// UTF-16 for the wide API, so たろう.dic is たろう.dic whatever the system's code page. A File holds
+// the C runtime's descriptor of the Windows handle.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <chrono>
+#include <cwctype>
+#include <string>
+#include <thread>
+
+#include "platform/dos/files.h"
+
+namespace platform {
+namespace {
+
+// How long a save waits for another window's save to give the lock up: a save takes
+// milliseconds, so a lock held longer belongs to a program that will not give it up soon.
+constexpr auto lock_patience = std::chrono::seconds(5);
+
+// Windows locks are mandatory: a locked byte cannot be read by anyone else. The save lock is one
+// byte far beyond any file's end, so that another window still reads the dictionary while one
+// saves, as with the advisory lock on Linux.
+constexpr DWORD lock_offset_high = 0x7FFFFFFF;
+constexpr DWORD lock_offset_low = 0xFFFFFFFE;
+
+HANDLE handle_of(const File& file) {
+  return reinterpret_cast<HANDLE>(::_get_osfhandle(file.descriptor));
+}
+
+FileProblem problem_of(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+      return FileProblem::missing;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+      return FileProblem::not_permitted;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return FileProblem::busy;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return FileProblem::taken;
+    default:
+      return FileProblem::failed;
+  }
+}
+
+// The UTF-16 form of a code page 932 name; empty when the bytes are not code page 932.
+std::wstring wide_name(const char* sjis_name) {
+  int length = ::MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, sjis_name, -1, nullptr, 0);
+  if (length <= 1) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  ::MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, sjis_name, -1, wide.data(), length);
+  wide.resize(static_cast<std::size_t>(length - 1));
+  return wide;
+}
+
+std::size_t base_start(const std::wstring& name) {
+  std::size_t separator = name.find_last_of(L"\\/:");
+  return separator == std::wstring::npos ? 0 : separator + 1;
+}
+
+// Windows opens these names as devices in any folder, with any extension; and it drops a
+// trailing dot or space, so that such a name would lead to another file.
+bool usable_wide(const std::wstring& name) {
+  std::wstring base = name.substr(base_start(name));
+  if (base.empty() || base.back() == L'.' || base.back() == L' ') return false;
+  std::wstring stem = base.substr(0, base.find(L'.'));
+  while (!stem.empty() && stem.back() == L' ') stem.pop_back();
+  for (wchar_t& c : stem) c = static_cast<wchar_t>(std::towupper(c));
+  if (stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"NUL" || stem == L"CONIN$" ||
+      stem == L"CONOUT$") {
+    return false;
+  }
+  bool numbered = stem.size() == 4 && (stem.starts_with(L"COM") || stem.starts_with(L"LPT"));
+  return !(numbered && stem[3] >= L'1' && stem[3] <= L'9');
+}
+
+struct Identity {
+  DWORD volume = 0;
+  DWORD index_high = 0;
+  DWORD index_low = 0;
+  bool operator==(const Identity&) const = default;
+};
+
+bool identity_of(HANDLE handle, Identity& identity) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(handle, &info)) return false;
+  identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+  return true;
+}
+
+// Whether the name leads to the file now, looked up afresh without opening its contents.
+bool name_leads_to(const std::wstring& name, const Identity& expected) {
+  HANDLE handle = ::CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  Identity now;
+  bool same = identity_of(handle, now) && now == expected;
+  ::CloseHandle(handle);
+  return same;
+}
+
+bool adopt(File& file, HANDLE handle, bool writing) {
+  int descriptor =
+      ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), (writing ? _O_RDWR : _O_RDONLY) | _O_BINARY);
+  if (descriptor < 0) {
+    ::CloseHandle(handle);
+    return false;
+  }
+  file.descriptor = descriptor;
+  return true;
+}
+
+bool lock(HANDLE handle) {
+  auto deadline = std::chrono::steady_clock::now() + lock_patience;
+  for (;;) {
+    OVERLAPPED at{};
+    at.Offset = lock_offset_low;
+    at.OffsetHigh = lock_offset_high;
+    if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) return true;
+    DWORD error = ::GetLastError();
+    // A file system without locks is written unlocked, as on Linux.
+    if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+bool write_all(HANDLE handle, const char* bytes, std::size_t length, std::int64_t offset) {
+  while (length > 0) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD written = 0;
+    DWORD piece = length > 0x40000000 ? 0x40000000 : static_cast<DWORD>(length);
+    if (!::WriteFile(handle, bytes, piece, &written, &at) || written == 0) return false;
+    bytes += written;
+    length -= written;
+    offset += written;
+  }
+  return true;
+}
+
+// Reads up to length bytes at offset; -1 on an error.
+long long read_at(HANDLE handle, char* out, std::size_t length, std::int64_t offset) {
+  OVERLAPPED at{};
+  at.Offset = static_cast<DWORD>(offset);
+  at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  DWORD got = 0;
+  DWORD piece = length > 0x40000000 ? 0x40000000 : static_cast<DWORD>(length);
+  if (!::ReadFile(handle, out, piece, &got, &at)) return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+  return got;
+}
+
+}  // namespace
+
+bool usable_file_name(const char* sjis_name) {
+  std::wstring name = wide_name(sjis_name);
+  return !name.empty() && usable_wide(name);
+}
+
+FileProblem open_existing(File& file, const char* sjis_name, bool writing) {
+  file.descriptor = -1;
+  const std::wstring name = wide_name(sjis_name);
+  if (name.empty()) return FileProblem::failed;
+  if (!usable_wide(name)) return FileProblem::not_a_file;
+  DWORD attributes = ::GetFileAttributesW(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return problem_of(::GetLastError());
+  // A symbolic link or junction could send the game's writes into any file of the player's.
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return FileProblem::untrusted_link;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileProblem::not_a_file;
+  // Shared for deletion too, so that another window can rename a new file over the name.
+  HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | (writing ? GENERIC_WRITE : 0),
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return problem_of(::GetLastError());
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info) ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
+    // Changed between the look and the open, or a device: whatever stands there was not looked at.
+    ::CloseHandle(handle);
+    return FileProblem::not_a_file;
+  }
+  return adopt(file, handle, writing) ? FileProblem::none : FileProblem::failed;
+}
+
+FileProblem open_locked(File& file, const char* sjis_name) {
+  const std::wstring name = wide_name(sjis_name);
+  // A file renamed over the name while this one waited for the lock is opened anew.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    FileProblem problem = open_existing(file, sjis_name, true);
+    if (problem != FileProblem::none) return problem;
+    if (!lock(handle_of(file))) {
+      close_file(file);
+      return FileProblem::busy;
+    }
+    Identity opened;
+    if (identity_of(handle_of(file), opened) && name_leads_to(name, opened)) return FileProblem::none;
+    close_file(file);
+  }
+  return FileProblem::busy;
+}
+
+FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
+  const std::wstring name = wide_name(sjis_name);
+  if (name.empty()) return FileProblem::failed;
+  if (!usable_wide(name)) return FileProblem::not_a_file;
+  // The /F option may name a file in another folder: the temporary file goes beside it, under a
+  // name of this process's own.
+  std::size_t start = base_start(name);
+  std::wstring temporary = name.substr(0, start) + L"." + name.substr(start) + L"." +
+                           std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                           std::to_wstring(::GetTickCount64());
+  HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_HIDDEN, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return problem_of(::GetLastError());
+  bool written = write_all(handle, bytes.data(), bytes.size(), 0) && ::FlushFileBuffers(handle);
+  DWORD error = ::GetLastError();
+  written = ::CloseHandle(handle) && written;
+  FileProblem problem = written ? FileProblem::none : problem_of(error);
+  // Without MOVEFILE_REPLACE_EXISTING the move fails on a name another window took meanwhile.
+  if (written && !::MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    error = ::GetLastError();
+    problem =
+        error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? FileProblem::taken : problem_of(error);
+  }
+  if (problem == FileProblem::none) {
+    ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
+  } else {
+    ::DeleteFileW(temporary.c_str());
+  }
+  return problem;
+}
+
+FileIdentity identify(File& file) {
+  HANDLE handle = handle_of(file);
+  Identity identity;
+  LARGE_INTEGER size{};
+  if (!identity_of(handle, identity) || !::GetFileSizeEx(handle, &size)) return {};
+  return {identity.volume, (std::uint64_t{identity.index_high} << 32) | identity.index_low,
+          static_cast<std::int64_t>(size.QuadPart)};
+}
+
+bool read_file(File& file, std::string& out) {
+  HANDLE handle = handle_of(file);
+  std::int64_t offset = 0;
+  char chunk[1 << 16];
+  for (;;) {
+    long long n = read_at(handle, chunk, sizeof chunk, offset);
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out.append(chunk, static_cast<std::size_t>(n));
+    offset += n;
+  }
+}
+
+int read_byte_at(File& file, std::int64_t offset) {
+  char byte = 0;
+  return read_at(handle_of(file), &byte, 1, offset) == 1 ? static_cast<unsigned char>(byte) : -1;
+}
+
+bool write_at(File& file, std::int64_t offset, const void* data, std::size_t length) {
+  return write_all(handle_of(file), static_cast<const char*>(data), length, offset);
+}
+
+bool truncate_file(File& file, std::int64_t length) {
+  FILE_END_OF_FILE_INFO end{};
+  end.EndOfFile.QuadPart = length;
+  return ::SetFileInformationByHandle(handle_of(file), FileEndOfFileInfo, &end, sizeof end);
+}
+
+bool sync_file(File& file) {
+  return ::FlushFileBuffers(handle_of(file));
+}
+
+bool close_file(File& file) {
+  if (file.descriptor < 0) return true;
+  int result = ::_close(file.descriptor);
+  file.descriptor = -1;
+  return result == 0;
+}
+
+}  // namespace platform
