@@ -34,8 +34,10 @@ bool acceptable_name(const char* name, platform::LineInput line) {
   // A character Shift-JIS lacks became "?": three such names would share one file "?.dic".
   if (line.overflowed || line.lacking) return false;
   if (std::strlen(name) >= player_name.size()) return false;
-  if (!platform::usable_file_name((std::string(name) + ".dic").c_str())) return false;
   if (rules::count_characters(name) > longest_name) return false;
+  // A name of no characters makes no file: the shared dictionary is played.
+  if (rules::count_characters(name) > 0 && !platform::usable_file_name((std::string(name) + ".dic").c_str()))
+    return false;
   for (std::size_t length; (length = rules::character_length(name)) != 0; name += length) {
     if (length == 1 && (*name == '\\' || *name == '/' || *name == ':')) return false;
   }
