@@ -13,8 +13,10 @@
 
 namespace scenario {
 
-ChildEnd run_in_child(std::string& directory, const std::function<void()>& prepare,
-                      const std::function<void()>& play, int timeout_seconds) {
+// Each scenario is a fork of its own: nothing needs to tell them apart.
+ChildEnd run_in_child(std::string& directory, const std::string& /*identity*/,
+                      const std::function<void()>& prepare, const std::function<void()>& play,
+                      int timeout_seconds) {
   std::string base = ::testing::TempDir();
   if (!base.empty() && base.back() != '/') base += '/';
   std::string pattern = base + "mojitsunagi-scenario-XXXXXX";
