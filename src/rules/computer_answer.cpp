@@ -141,7 +141,15 @@ TurnResult computer_answer(const char* player_compound, const char* player_readi
       ++count;
     }
   }
-  // Not in the saved part: learned behind it, played already, and no candidate in this game.
+  // Not in the saved part but pending from a save that failed: the same compound, marked played
+  // where it stands, so that the list and the file hold it once.
+  if (!found) {
+    if (WordEntry* pending = find_entry(*last_saved, player_compound, false)) {
+      pending->used = 1;
+      found = true;
+    }
+  }
+  // New: learned behind the saved part, played already, and no candidate in this game.
   if (!found) {
     WordEntry* learned = words::insert_after(last_saved, player_compound, player_reading);
     if (learned != nullptr) learned->used = 1;
