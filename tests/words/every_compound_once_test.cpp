@@ -55,6 +55,34 @@ Story& change_player(Story& story) {
       .click(play_story::option_x, play_story::first_option_y);
 }
 
+// A dictionary of 1,600 different compounds, so that two openings drawn after different numbers
+// of draws differ.
+std::string many_compounds() {
+  const std::vector<std::string> kanji = {"日", "本", "学", "校", "山", "川", "田", "中", "大", "小",
+                                          "上", "下", "右", "左", "花", "木", "水", "火", "金", "土",
+                                          "月", "年", "人", "口", "目", "耳", "手", "足", "力", "石",
+                                          "竹", "糸", "虫", "貝", "車", "雨", "空", "天", "気", "王"};
+  std::string text;
+  for (const std::string& first : kanji) {
+    for (const std::string& second : kanji) text += line(first + second, "よみ");
+  }
+  return text + "\x1A";
+}
+
+// The opening after three passes of the menu, each sleeping for `milliseconds` of the scripted
+// clock; the outcome of the run, its opening in the snapshot "opening".
+Outcome opening_after_sleeps(int milliseconds, int timeout_seconds = 60) {
+  Story story;
+  story.file("wordlink.dic", many_compounds());
+  play_story::choose_shared(story).wait(milliseconds).wait(milliseconds).wait(milliseconds);
+  play_story::start_game(story).snapshot("opening").stop();
+  return scenario::run_game(story, {}, timeout_seconds);
+}
+
+std::string opening_of(const Outcome& outcome) {
+  return outcome.snapshots.count("opening") ? outcome.snapshots.at("opening").text(28, 7, 4) : "(none)";
+}
+
 const std::string unwritten_heading =
     "ファイルに書き込めなかったことばです。次の行を辞書に書き足せば、もとどおりになります。\n";
 
@@ -145,6 +173,16 @@ const std::vector<OnceCase> once_cases = {
      [](const Outcome& o) {
        EXPECT_EQ(o.file("wordlink.dic"), defaults + "\x1A");
        EXPECT_EQ(o.file("たろう.dic"), defaults + line("山道", "やまみち") + "\x1A");
+     }},
+    // The menu's clock passes 2^32 milliseconds (49.7 days) while it sleeps: the menu still
+    // answers, and a pass draws at most an hour's worth of numbers.
+    {"TheMenuAnswersAfterTheMillisecondClockPasses32Bits",
+     [] { return opening_after_sleeps(0x7FFFFFFF, 20); }, 98, "",
+     [](const Outcome& o) {
+       const Outcome hour = opening_after_sleeps(3600 * 1000);
+       const Outcome shorter = opening_after_sleeps(3599 * 1000);
+       EXPECT_EQ(opening_of(o), opening_of(hour));
+       EXPECT_NE(opening_of(hour), opening_of(shorter)) << "a pass under an hour draws what it slept";
      }},
 };
 

@@ -29,15 +29,15 @@ volatile std::sig_atomic_t quit_signalled = 0;
 // filter of the frame pipeline (machine/detail/frame.h).
 std::uint64_t presented_changes = ~std::uint64_t{0};
 bool presented_cursor_phase = false;
-std::uint32_t last_present_ms = 0;
+std::uint64_t last_present_ms = 0;
 // Whether a change waits to be presented, and since when.
 bool change_waiting = false;
-std::uint32_t change_since_ms = 0;
+std::uint64_t change_since_ms = 0;
 
 // One frame of a 60 Hz display.
-constexpr std::uint32_t frame_ms = 16;
+constexpr std::uint64_t frame_ms = 16;
 // Half the cursor's blink: lit for one, dark for the next.
-constexpr std::uint32_t blink_ms = 500;
+constexpr std::uint64_t blink_ms = 500;
 
 // The shorter of two waits, where a negative one waits for ever.
 int sooner(int a, int b) {
@@ -68,7 +68,7 @@ void service_host(host::Waiting waiting, bool block) {
   if (m.graphics_mode) {
     bool phase = cursor_phase_on();
     bool changed = m.screen_changes != presented_changes || (m.cursor_on && phase != presented_cursor_phase);
-    std::uint32_t now = host::ticks_ms();
+    std::uint64_t now = host::ticks_ms();
     if (changed && !change_waiting) change_since_ms = now;
     change_waiting = changed;
     // A pass that drew is mostly followed by one that draws more (a loop polls first and draws
