@@ -69,6 +69,7 @@ WordEntry* nth_entry(WordEntry& head, std::size_t n) {
 
 void prepare_game() {
   shell::say(shell::message(4), 5);
+  platform::show_screen_now();
   // saved_count already counts what the file holds: entries that a failed save left pending stay
   // behind it, so that the next save writes them too.
   for (WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) entry->used = 0;
@@ -119,6 +120,7 @@ TurnResult check_taught_compound(const char* taught_compound, const char* last_c
 TurnResult computer_answer(const char* player_compound, const char* player_reading, char* compound,
                            char* reading) {
   shell::say(shell::message(6), 5);
+  platform::show_screen_now();
 
   // One walk of the saved part does the work of two: the player's compound is marked where it
   // first stands, before that entry's own candidate test, and every unplayed entry that continues

@@ -10,6 +10,7 @@
 #include "platform/dos/files.h"
 #include "platform/dos/program.h"
 #include "platform/machine/console.h"
+#include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
 #include "shell/save_warning.h"
 #include "shell/speech.h"
@@ -244,6 +245,7 @@ void take_back_set_aside() {
 void load_dictionary() {
   for (bool created = false;; created = true) {
     shell::say(shell::message(4), 5);
+    platform::show_screen_now();
     platform::File file;
     platform::FileProblem problem = platform::open_existing(file, file_name(), false);
     if (problem == platform::FileProblem::none) {

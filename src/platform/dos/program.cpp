@@ -56,7 +56,20 @@ extern "C" void on_quit_signal(int) {
   if (host_term_handler != nullptr) host_term_handler(SIGTERM);
 }
 
+void present(std::uint64_t now, bool phase) {
+  host::present();
+  presented_changes = machine().screen_changes;
+  presented_cursor_phase = phase;
+  last_present_ms = now;
+  change_waiting = false;
+}
+
 }  // namespace
+
+void show_screen_now() {
+  if (machine().graphics_mode && machine().screen_changes != presented_changes)
+    present(host::ticks_ms(), cursor_phase_on());
+}
 
 bool cursor_phase_on() {
   return (host::ticks_ms() / blink_ms) % 2 == 0;
@@ -76,11 +89,7 @@ void service_host(host::Waiting waiting, bool block) {
     // a whole frame; and never more often than once a frame.
     bool settled = block || now - change_since_ms >= frame_ms;
     if (changed && settled && now - last_present_ms >= frame_ms) {
-      host::present();
-      presented_changes = m.screen_changes;
-      presented_cursor_phase = phase;
-      last_present_ms = now;
-      change_waiting = false;
+      present(now, phase);
     } else if (changed && settled && waiting != host::Waiting::nothing) {
       // A frame is due soon: wait for it (or for an event before it).
       timeout_ms = static_cast<int>(frame_ms - (now - last_present_ms));
