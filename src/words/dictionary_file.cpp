@@ -63,6 +63,10 @@ const char* reason(platform::FileProblem problem) {
       return "：ほかの人のもの、またはどこにもつながらないシンボリックリンクです。\n"_sj;
     case FileProblem::busy:
       return "：ほかのプログラムが使っています。\n"_sj;
+    case FileProblem::no_space:
+      return "：ディスクに空きがありません。\n"_sj;
+    case FileProblem::folder_locked:
+      return "：このフォルダにはファイルを作れません（書き込む許可がないか、読み出し専用のディスクです）。\n"_sj;
     default:
       return "：読み書きできませんでした。\n"_sj;
   }

@@ -1,7 +1,10 @@
 // Around a save that fails, and around another program holding or changing the file: every
 // compound the game learned reaches its file once, or is named on standard error, and the game
 // says the cause.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +43,23 @@ void read_only_until_signalled() {
   ::chmod("..", 0777);
   become_player();
   std::signal(SIGUSR1, [](int) { ::chmod("wordlink.dic", 0644); });
+}
+
+// The working folder becomes a disk of its own that is full: a tmpfs of one page, filled, in a
+// mount namespace of the scenario's child. False where namespaces cannot be had (not root).
+bool on_a_full_disk() {
+  char folder[4096];
+  if (::getcwd(folder, sizeof folder) == nullptr || ::unshare(CLONE_NEWNS) != 0 ||
+      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("tmpfs", folder, "tmpfs", 0, "size=4k") != 0 || ::chdir(folder) != 0) {
+    return false;
+  }
+  int filler = ::open("filler", O_WRONLY | O_CREAT, 0644);
+  const char page[4096] = {};
+  while (::write(filler, page, sizeof page) > 0) {
+  }
+  ::close(filler);
+  return true;
 }
 
 // おしえる with a compound.
@@ -184,6 +204,35 @@ const std::vector<OnceCase> once_cases = {
        EXPECT_EQ(opening_of(o), opening_of(hour));
        EXPECT_NE(opening_of(hour), opening_of(shorter)) << "a pass under an hour draws what it slept";
      }},
+    // A new dictionary on a full disk names the full disk, not the file.
+    {"ANewDictionaryOnAFullDiskSaysTheDiskIsFull",
+     [] {
+       return scenario::run(Story{}, [] {
+         if (!on_a_full_disk()) {
+           scenario::report("skipped", "no mount namespace");
+           return;
+         }
+         scenario::open_screen();
+         words::load_dictionary();
+       });
+     },
+     1, "ファイルが作成できません。\nwordlink.dic：ディスクに空きがありません。\n",
+     [](const Outcome& o) { EXPECT_EQ(o.reported("skipped"), "(not reported)") << "run as root"; }},
+
+    // A new dictionary in a folder the player may not write names the folder: there is no file.
+    {"ANewDictionaryInAFolderThatCannotBeWrittenBlamesTheFolder",
+     [] {
+       return scenario::run(Story{}, [] {
+         ::chmod(".", 0555);
+         if (::geteuid() == 0 && (::setgid(player_uid) != 0 || ::setuid(player_uid) != 0)) std::abort();
+         scenario::open_screen();
+         words::load_dictionary();
+       });
+     },
+     1,
+     "ファイルが作成できません。\nwordlink.dic：このフォルダにはファイルを作れません（書き込む許可がないか、"
+     "読み出し専用のディスクです）。\n",
+     [](const Outcome& o) { EXPECT_FALSE(o.has_file("wordlink.dic")); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, EveryCompoundOnce, ::testing::ValuesIn(once_cases),

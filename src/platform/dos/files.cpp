@@ -34,6 +34,9 @@ FileProblem problem_of(int error) {
       return FileProblem::not_a_file;
     case ELOOP:
       return FileProblem::untrusted_link;
+    case ENOSPC:
+    case EDQUOT:
+      return FileProblem::no_space;
     default:
       return FileProblem::failed;
   }
@@ -159,7 +162,11 @@ FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   temporary.push_back('\0');
   // mkostemp creates with O_EXCL, so no link standing under the temporary name is followed.
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return problem_of(errno);
+  if (fd < 0) {
+    // The file is not there yet: what refuses is the folder.
+    FileProblem problem = problem_of(errno);
+    return problem == FileProblem::not_permitted ? FileProblem::folder_locked : problem;
+  }
   mode_t mask = ::umask(0);
   ::umask(mask);
   bool written =
