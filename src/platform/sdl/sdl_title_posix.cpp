@@ -30,7 +30,6 @@ std::string compound_text(std::string_view sjis) {
 }  // namespace
 
 void set_old_style_title(SDL_Window* window) {
-#if defined(SDL_VIDEO_DRIVER_X11)
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -40,9 +39,6 @@ void set_old_style_title(SDL_Window* window) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(title.data()),
                   static_cast<int>(title.size()));
   XFlush(display);
-#else
-  (void)window;
-#endif
 }
 
 }  // namespace platform::sdl
