@@ -130,12 +130,12 @@ TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
                                          entry_line("合校", "がっこう") + entry_line("電気", "でんき") +
                                          entry_line("伝記", "でんき") + entry_line("電機", "でんき") +
                                          entry_line("東京", "とうきょう") + "\x1A");
-  EXPECT_EQ(outcome.error_output,
-            "mojitsunagi-dic: words.txt: tab-separated UTF-8, 9 pairs\n"
-            "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary, 6 pairs\n"
-            "mojitsunagi-dic: read 15 pairs, kept 7, dropped 8: 3 not all kanji, 2 not 2 to 2 characters, 1 "
-            "reading "
-            "not all hiragana, 2 duplicate compound\n");
+  EXPECT_EQ(
+      outcome.error_output,
+      "mojitsunagi-dic: words.txt: tab-separated list in UTF-8, 9 pairs\n"
+      "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary in EUC-JP, 6 pairs\n"
+      "mojitsunagi-dic: read 15 pairs, kept 7, dropped 8: 3 not all kanji, 2 not 2 characters, 1 reading "
+      "not all hiragana, 0 proper names, 2 duplicate compound\n");
 }
 
 TEST(DicImport, LongerCompoundsWithMaxAndTheOutputOnStandardOutput) {

@@ -38,6 +38,11 @@ int merge_command(const Arguments& arguments);
 // The usage text on standard error; returns 2 for the caller to exit with.
 int usage();
 
+// Called by main first: when an argument is exactly --help (or --version), prints the usage in the
+// terminal's language, as the game's --help chooses it (or the version), on standard output and
+// returns 0 (1 when standard output failed); -1 otherwise.
+int answer_help_or_version(const Arguments& arguments);
+
 // Reads a whole host file; false (after a message on standard error) when it cannot be read.
 bool read_host_file(const std::string& path, std::string& bytes);
 

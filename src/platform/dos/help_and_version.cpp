@@ -65,8 +65,8 @@ constexpr const char* japanese_usage = R"(使い方: mojitsunagi [/Fファイル
 デスクトップのメニューから起動すると ~/.local/share/mojitsunagi で始まります。
 )";
 
-// The terminal's language as the C library would choose messages: LC_ALL, then LC_MESSAGES,
-// then LANG, the first that is set and not empty.
+}  // namespace
+
 bool terminal_is_japanese() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(name);
@@ -75,8 +75,6 @@ bool terminal_is_japanese() {
   }
   return false;
 }
-
-}  // namespace
 
 int answer_help_or_version(int argc, char** argv) {
   bool help = false;

@@ -9,4 +9,9 @@ namespace platform {
 // otherwise, leaving every argument to the game.
 int answer_help_or_version(int argc, char** argv);
 
+// True when the terminal's language is Japanese, as the C library would choose its messages
+// (LC_ALL, then LC_MESSAGES, then LANG, the first set and not empty). The game's --help and the
+// dictionary utility's ask here, so that both speak the same language.
+bool terminal_is_japanese();
+
 }  // namespace platform
