@@ -35,7 +35,8 @@ void split_words(std::string_view list, std::vector<Word>& words, std::vector<st
     char c = i < list.size() ? list[i] : ';';
     if (c == '(') ++depth;
     if (c == ')' && depth > 0) --depth;
-    if (c != ';' || depth > 0) continue;
+    // The list's end closes the last word even inside an unclosed bracket.
+    if (c != ';' || (depth > 0 && i < list.size())) continue;
     std::string_view piece = list.substr(start, i - start);
     start = i + 1;
     std::size_t open = piece.find('(');

@@ -16,8 +16,10 @@ bool is_skk_dictionary(std::string_view text) {
          text.find("\n" + std::string(okuri_nasi_marker)) != std::string_view::npos;
 }
 
-// An EDICT line: its words, a space, then glosses between slashes to the line's end.
+// An EDICT line: its words, a space, then glosses between slashes to the line's end. The first line
+// that holds anything tells, so that one left out for its encoding does not.
 bool looks_like_edict(std::string_view text) {
+  text.remove_prefix(std::min(text.size(), text.find_first_not_of('\n')));
   std::string_view first_line = text.substr(0, text.find('\n'));
   if (first_line.ends_with('\r')) first_line.remove_suffix(1);
   return first_line.find('\t') == std::string_view::npos && first_line.find(" /") != std::string_view::npos &&
