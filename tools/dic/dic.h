@@ -43,9 +43,6 @@ int usage();
 // returns 0 (1 when standard output failed); -1 otherwise.
 int answer_help_or_version(const Arguments& arguments);
 
-// Reads a whole host file; false (after a message on standard error) when it cannot be read.
-bool read_host_file(const std::string& path, std::string& bytes);
-
 // The value of a length limit, "2" to "9" as the game's /M option takes it; 0 when it is none.
 int parse_max_chars(const std::string& text);
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "dic.h"
-#include "platform/dos/help_and_version.h"
+#include "platform/desktop/terminal_language.h"
 
 namespace dic {
 namespace {

@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "atomic_file.h"
+#include "command_files.h"
 #include "dic.h"
 #include "platform/text/encoding.h"
 #include "progress.h"
@@ -186,7 +186,7 @@ int import_command(const Arguments& arguments) {
   for (std::size_t s = 0; s < sources.size(); ++s) {
     const Source& source = sources[s];
     std::string bytes;
-    if (!read_host_file(source.path, bytes)) {
+    if (!read_input(source.path, bytes)) {
       end_progress();
       std::fputs(told.c_str(), stderr);
       return 2;
@@ -230,7 +230,7 @@ int import_command(const Arguments& arguments) {
                t.read, t.kept, t.read - t.kept, t.not_kanji, t.wrong_length,
                length_range(import.max_chars).c_str(), t.not_hiragana, t.names, t.duplicate);
   bool written = output_path.empty() ? write_to_standard_output(import.output)
-                                     : replace_file(output_path, import.output);
+                                     : replace_output(output_path, import.output);
   return written ? 0 : 2;
 }
 

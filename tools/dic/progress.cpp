@@ -1,10 +1,10 @@
 #include "progress.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include "platform/dos/terminal.h"
 
 namespace dic {
 namespace {
@@ -33,7 +33,7 @@ Bar bar;
 
 void start_progress(std::size_t total, ProgressUnit unit) {
   const std::size_t long_enough = unit == ProgressUnit::bytes ? long_work_bytes : long_work;
-  bar = {total, unit, total > long_enough && ::isatty(STDERR_FILENO) == 1, -1};
+  bar = {total, unit, total > long_enough && platform::standard_error_is_terminal(), -1};
 }
 
 void advance_progress(std::size_t done) {

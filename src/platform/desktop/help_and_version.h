@@ -1,5 +1,5 @@
 #pragma once
-// The two arguments every Linux program answers, beside the game's own options.
+// The two arguments every desktop program answers, beside the game's own options.
 
 namespace platform {
 
@@ -8,10 +8,5 @@ namespace platform {
 // code main ends with (0, or 1 when standard output failed), before any window opens. Answers -1
 // otherwise, leaving every argument to the game.
 int answer_help_or_version(int argc, char** argv);
-
-// True when the terminal's language is Japanese, as the C library would choose its messages
-// (LC_ALL, then LC_MESSAGES, then LANG, the first set and not empty). The game's --help and the
-// dictionary utility's ask here, so that both speak the same language.
-bool terminal_is_japanese();
 
 }  // namespace platform
