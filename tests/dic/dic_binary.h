@@ -53,11 +53,17 @@ struct Run {
 
 // Runs the binary to its end with its output in files of the folder, killed by an alarm should it
 // hang (a pipe that never ends, a read that never returns), its address space limited to
-// address_limit bytes (0: no limit; a sanitized build reserves terabytes and takes none).
+// address_limit bytes (0: no limit; a sanitized build reserves terabytes and takes none), with
+// the library preload (a path; none when empty) loaded before all others.
 inline Run run_limited(const std::string& folder, const dic::Arguments& arguments, rlim_t address_limit,
-                       unsigned alarm_seconds = 60) {
+                       const std::string& preload = "", unsigned alarm_seconds = 60) {
   pid_t child = ::fork();
   if (child == 0) {
+    if (!preload.empty()) {
+      ::setenv("LD_PRELOAD", preload.c_str(), 1);
+      // A sanitized build wants its runtime first; the preloaded library comes before it here.
+      ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
+    }
     int out = ::open((folder + "/.stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     int err = ::open((folder + "/.stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(out, 1);

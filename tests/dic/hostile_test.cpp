@@ -118,8 +118,9 @@ struct Hostile {
   std::vector<std::pair<std::string, std::string>> files;  // written into the folder first
   dic::Arguments arguments;
   int exit_code;
-  std::string message;  // a line standard error holds
-  std::string written;  // what out.dic holds afterwards: empty for the old dictionary, untouched
+  std::string message;       // a line standard error holds
+  std::string written;       // what out.dic holds afterwards: empty for the old dictionary, untouched
+  std::string preload = {};  // a library loaded before all others, to play another program's part
 };
 
 void PrintTo(const Hostile& hostile, std::ostream* os) {
@@ -135,7 +136,7 @@ TEST_P(DicHostile, AClearMessageNothingReplacedMemoryBounded) {
   write_whole(folder + "/out.dic", old_output);
   for (const auto& [name, bytes] : hostile.files) write_whole(folder + "/" + name, bytes);
 
-  dic_binary::Run run = run_limited(folder, hostile.arguments, address_limit);
+  dic_binary::Run run = run_limited(folder, hostile.arguments, address_limit, hostile.preload);
   ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal "
                                      << (WIFSIGNALED(run.status) ? WTERMSIG(run.status) : 0) << "\n"
                                      << run.errors.substr(0, 2000);
@@ -150,6 +151,34 @@ const std::string gakko = entry_line("学校", "がっこう") + "\x1A";
 // Two lines in Shift-JIS and one in UTF-8.
 const std::string shift_jis_words =
     "\x93\xfa\x96{\t\x82\xc9\x82\xd9\x82\xf1\n学校\tがっこう\n\x8aw\x8dZ\t\x82\xaa\n";
+
+// A dictionary that another program cuts to half its length while the command reads it.
+const std::string shrinking = entry_line("学校", "がっこう") + entry_line("日本", "にほん") +
+                              entry_line("本日", "ほんじつ") + entry_line("入口", "いりぐち") + "\x1A";
+
+INSTANTIATE_TEST_SUITE_P(ChangedWhileRead, DicHostile,
+                         ::testing::Values(Hostile{"Merge",
+                                                   {{"shrinking.dic", shrinking}, {"taro.dic", gakko}},
+                                                   {"merge", "taro.dic", "shrinking.dic", "-o", "out.dic"},
+                                                   2,
+                                                   "cannot read shrinking.dic: it changed while it was read",
+                                                   "",
+                                                   SHRINK_AT_READ},
+                                           Hostile{
+                                               "Import",
+                                               {{"shrinking.dic", shrinking}},
+                                               {"import", "--from", "tsv", "shrinking.dic", "-o", "out.dic"},
+                                               2,
+                                               "cannot read shrinking.dic: it changed while it was read",
+                                               "",
+                                               SHRINK_AT_READ},
+                                           Hostile{"List",
+                                                   {{"shrinking.dic", shrinking}},
+                                                   {"list", "shrinking.dic"},
+                                                   2,
+                                                   "cannot read shrinking.dic: it changed while it was read",
+                                                   "",
+                                                   SHRINK_AT_READ}));
 
 INSTANTIATE_TEST_SUITE_P(
     Import, DicHostile,
