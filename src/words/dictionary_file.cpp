@@ -9,9 +9,8 @@
 #include "platform/dos/program.h"
 #include "platform/machine/console.h"
 #include "platform/text/sjis_literal.h"
-#include "shell/save_warning.h"
-#include "shell/speech.h"
-#include "shell/state.h"
+#include "widgets/save_warning.h"
+#include "widgets/speech.h"
 #include "words/dictionary_line.h"
 #include "words/dictionary_reader.h"
 #include "words/word_list.h"
@@ -45,7 +44,7 @@ struct SeenEnd {
 SeenEnd seen;
 
 const char* file_name() {
-  return shell::dictionary_file_name.data();
+  return dictionary_file_name.data();
 }
 
 // The reason behind "ファイルが作成できません。", in a line of its own.
@@ -161,14 +160,17 @@ bool append_at_end_mark(platform::File& file, const std::string& lines) {
 
 }  // namespace
 
+std::array<char, 13> default_dictionary_file_name = platform::sjis::field<13, "wordlink.dic">();
+std::array<char, 13> dictionary_file_name = platform::sjis::field<13, "wordlink.dic">();
+
 void load_dictionary() {
   for (bool created = false;; created = true) {
-    shell::say(shell::message(4), 5);
+    widgets::say(widgets::message(4), 5);
     platform::File file;
     platform::FileProblem problem = platform::open_existing(file, file_name(), false);
     if (problem == platform::FileProblem::none) {
       read_into_list(file);
-      shell::forget_save_warning();
+      widgets::forget_save_warning();
       return;
     }
     // Only a dictionary that is not there is made anew: one that cannot be read still holds
@@ -207,11 +209,11 @@ void save_new_entries() {
   }
   if (problem != platform::FileProblem::none) {
     platform::print_error("ファイルに書き込めませんでした。新しいことばは次にまた書き込みます。\n"_sj);
-    shell::show_save_warning(true);
+    widgets::show_save_warning(true);
     return;
   }
   saved_count += added;
-  shell::show_save_warning(false);
+  widgets::show_save_warning(false);
 }
 
 }  // namespace words

@@ -108,10 +108,4 @@ int text_colour_to_palette(int colour);
 // Graphics palette number for a console colour number (5 magenta, 6 yellow, 7 white).
 int console_colour_to_palette(int colour);
 
-// The sixteen colours as 8-bit red, green, blue (levels 0-15 scaled by 17).
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-Rgb palette_colour(int number);
-
 }  // namespace platform
