@@ -24,8 +24,11 @@ enum class FileProblem {
   not_permitted,   // the player may not read it, or not write it (or the disk is read-only)
   not_a_file,      // a directory, a FIFO, a device or a socket
   untrusted_link,  // a symbolic link that is someone else's, leads to someone else's file, or nowhere
+  no_space,        // the disk (or the player's quota on it) is full
+  folder_locked,   // a new file cannot be made: the player may not write the folder, or its disk is read-only
   busy,            // another program kept the file locked
   taken,           // another program gave the name to a file of its own while this one made its
+  changed,         // the file grew or shrank while it was read: another program was writing it
   failed,          // any other error of the host (an I/O error, a name too long, ...)
 };
 
@@ -83,7 +86,9 @@ struct FileFailure {
 
 // Reads the whole regular file at a host path into out (a symbolic link followed wherever it
 // leads, as a player's downloads often are), without blocking: a directory, a FIFO, a device or a
-// socket is refused as not_a_file before a byte is read.
+// socket is refused as not_a_file before a byte is read. changed when what was read is not the
+// length the file had when it was opened, or the file's length changed meanwhile: a half-written
+// file is never taken for a whole one.
 FileFailure read_whole(const std::string& path, std::string& out);
 
 // Called by a command that will replace the file at a host path, before it reads anything: takes

@@ -116,8 +116,8 @@ void present() {
   SDL_RenderPresent(s.renderer);
 }
 
-std::uint32_t ticks_ms() {
-  return SDL_GetTicks();
+std::uint64_t ticks_ms() {
+  return SDL_GetTicks64();
 }
 
 void on_exit(int /*code*/) {
