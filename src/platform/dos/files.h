@@ -24,6 +24,8 @@ enum class FileProblem {
   not_permitted,   // the player may not read it, or not write it (or the disk is read-only)
   not_a_file,      // a directory, a FIFO, a device or a socket
   untrusted_link,  // a symbolic link that is someone else's, leads to someone else's file, or nowhere
+  no_space,        // the disk (or the player's quota on it) is full
+  folder_locked,   // a new file cannot be made: the player may not write the folder, or its disk is read-only
   busy,            // another program kept the file locked
   taken,           // another program gave the name to a file of its own while this one made its
   changed,         // the file grew or shrank while it was read: another program was writing it

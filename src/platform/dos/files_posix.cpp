@@ -38,6 +38,9 @@ FileProblem problem_of(int error) {
       return FileProblem::not_a_file;
     case ELOOP:
       return FileProblem::untrusted_link;
+    case ENOSPC:
+    case EDQUOT:
+      return FileProblem::no_space;
     default:
       return FileProblem::failed;
   }
@@ -191,7 +194,11 @@ FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   const std::string name = sjis_to_utf8(sjis_name);
   // The /F option may name a file in another folder: the temporary file goes beside it.
   const std::string temporary = write_temporary(name, bytes, new_file_mode());
-  if (temporary.empty()) return problem_of(errno);
+  if (temporary.empty()) {
+    // The file is not there yet: a refusal is the folder's.
+    FileProblem problem = problem_of(errno);
+    return problem == FileProblem::not_permitted ? FileProblem::folder_locked : problem;
+  }
   FileProblem problem = give_name(temporary.c_str(), name.c_str());
   ::unlink(temporary.c_str());
   if (problem == FileProblem::none) sync_directory(folder_of(name));
