@@ -183,9 +183,9 @@ INSTANTIATE_TEST_SUITE_P(ChangedWhileRead, DicHostile,
 INSTANTIATE_TEST_SUITE_P(
     Import, DicHostile,
     ::testing::Values(
-        // 12,000 spellings times 10,000 readings on one line of 200 KB.
+        // 13,000 spellings times 11,000 readings on one line of 200 KB.
         Hostile{"EdictManySpellings",
-                {{"edict", many_spelling_edict(12000, 10000, "")}},
+                {{"edict", many_spelling_edict(13000, 11000, "")}},
                 {"import", "edict", "-o", "out.dic"},
                 0,
                 "edict:1: the entry gives more than 1000 pairs; the rest are left out\n",
