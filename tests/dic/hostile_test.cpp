@@ -143,6 +143,7 @@ TEST_P(DicHostile, AClearMessageNothingReplacedMemoryBounded) {
   EXPECT_EQ(WEXITSTATUS(run.status), hostile.exit_code) << run.errors.substr(0, 2000);
   EXPECT_NE(run.errors.find(hostile.message), std::string::npos) << run.errors.substr(0, 2000);
   EXPECT_EQ(read_whole(folder + "/out.dic"), hostile.written.empty() ? old_output : hostile.written);
+  EXPECT_GT(run.peak_kilobytes, 0);
   EXPECT_LT(run.peak_kilobytes, peak_limit_kilobytes);
 }
 
