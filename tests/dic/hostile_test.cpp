@@ -222,13 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"JMdict_e", billion_laughs()}},
                 {"import", "JMdict_e", "-o", "out.dic"},
                 2,
-                "JMdict_e: not well-formed XML at line ",
+                "JMdict_e: XML error at line 15: limit on input amplification factor (from DTD and entities) "
+                "breached: "
+                "nothing is written\n",
                 ""},
         Hostile{"JmdictCutShort",
                 {{"JMdict_e", jmdict(gakko_entry + gakko_entry).substr(0, 200)}},
                 {"import", "JMdict_e", "-o", "out.dic"},
                 2,
-                "JMdict_e: not well-formed XML at line 6: ",
+                "JMdict_e: XML error at line 6: unclosed token: nothing is written\n",
                 ""},
         Hostile{
             "JmdictNoExternalEntityLoaded",
@@ -245,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"SKK-JISYO.S", ";; okuri-nasi entries.\nがっこう /学校/\n"}},
                 {"import", "--from", "jmdict", "SKK-JISYO.S", "-o", "out.dic"},
                 2,
-                "SKK-JISYO.S: not well-formed XML at line 1: not well-formed (invalid token)",
+                "SKK-JISYO.S: XML error at line 1: not well-formed (invalid token): nothing is written\n",
                 ""},
         Hostile{
             "JmdictMarkupThatHoldsNoEntry",
