@@ -320,6 +320,12 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "read 1 pairs, kept 1,",
                 gakko},
+        Hostile{"TabListInUtf16",
+                {{"words.txt", encoded("学校\tがっこう\r\n", "UTF-16")}},
+                {"import", "words.txt", "-o", "out.dic"},
+                0,
+                "words.txt: tab-separated list in UTF-16",
+                gakko},
         // 日本 in overlong four-byte forms.
         Hostile{"OverlongUtf8",
                 {{"words.txt", "\xf0\x86\x97\xa5\xf0\x86\x9c\xac\tにほん\n学校\tがっこう\n"}},
