@@ -24,9 +24,11 @@ int next_command(const Arguments& arguments);
 // chain meets, dead ends first; for a terminal, or as tab-separated tables.
 int stats_command(const Arguments& arguments);
 
-// import [--max N] [--from FORMAT] [-o FILE] SOURCE...: a dictionary in the game's format from
-// word lists, SKK and EDICT dictionaries and JMdict, keeping only pairs that the game's entry
-// checks accept; FILE is replaced as a whole.
+// import [--max N] [--names] [--from FORMAT] [-o FILE] SOURCE...: a dictionary in the game's
+// format from word lists, SKK and EDICT dictionaries and JMdict, keeping only pairs that the
+// game's entry checks accept and (without --names) that are no proper names; FILE is replaced as
+// a whole, and not at all when a source is no well-formed XML or mostly in no encoding it could
+// be in.
 int import_command(const Arguments& arguments);
 
 // merge FILE... -o OUT: the entries of the files in order, each compound where it first stands;
