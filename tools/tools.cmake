@@ -4,8 +4,8 @@
 # mojitsunagi-dic reads through the game's own dictionary reader and entry checks. Its commands
 # are a library of their own, so that their tests call them directly.
 add_library(mojitsunagi_dic STATIC
-  ${CMAKE_SOURCE_DIR}/tools/dic/atomic_file.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/check.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/command_files.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/common.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/edict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/euc_jp.cpp
@@ -28,4 +28,13 @@ if(MOJITSUNAGI_BENCHMARKS)
   find_package(benchmark REQUIRED)
   add_executable(mojitsunagi-bench ${CMAKE_SOURCE_DIR}/bench/word_store_bench.cpp)
   target_link_libraries(mojitsunagi-bench PRIVATE mojitsunagi_game mojitsunagi_host_headless benchmark::benchmark)
+  # bench/run's helpers: the synthetic dictionary on disk, the minimal SDL2 program the window is
+  # measured against, and the pixel probe that times what appears on the X display.
+  add_executable(make_dictionary ${CMAKE_SOURCE_DIR}/bench/make_dictionary.cpp)
+  target_link_libraries(make_dictionary PRIVATE mojitsunagi_game mojitsunagi_host_headless)
+  add_executable(sdl_baseline ${CMAKE_SOURCE_DIR}/bench/sdl_baseline.cpp)
+  target_link_libraries(sdl_baseline PRIVATE SDL2::SDL2)
+  find_package(X11 REQUIRED)
+  add_executable(x_probe ${CMAKE_SOURCE_DIR}/bench/x_probe.cpp)
+  target_link_libraries(x_probe PRIVATE X11::X11 X11::Xtst)
 endif()

@@ -304,6 +304,18 @@ type_line() {
   await_balloon_change before-return
 }
 
+# おしえる from the menu: a compound and its reading, typed once the field reads the keyboard,
+# then back in the menu.
+teach() {
+  click 400 344
+  await_field teach_field 28:15
+  type_line "$1"
+  bind_keys "$2"
+  xdotool type --delay 100 "$2"
+  xdotool key Return
+  await_pixel taught 300 230 "0,0,255"
+}
+
 # The game's pointer over the menu's はじめる, then away: once the balloon answers, the menu loop
 # reads the pointer (the boxes are drawn before the dictionary is read, and a click during the
 # read is lost).

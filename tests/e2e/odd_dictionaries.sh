@@ -24,17 +24,6 @@ expect_refused() {
   grep -q "ファイルが作成できません。" "$work/stderr" || fail "$1: no message"
 }
 
-# おしえる from the menu: a compound and its reading, then back in the menu.
-teach() {
-  click 400 344
-  await_field teach_field 28:15
-  type_line "$1"
-  bind_keys "$2"
-  xdotool type --delay 100 "$2"
-  xdotool key Return
-  await_pixel taught 300 230 "0,0,255"
-}
-
 start_x
 
 # A link of the player's to a file of the player's, in another folder: played, and the compound
