@@ -292,12 +292,38 @@ bind_keys() {
   xmodmap "${expressions[@]}" || fail "xmodmap did not take the keys for $1"
 }
 
+# Signature of the typed text in the answer fields (rows 15 and 18 from column 26, scan lines 1-13,
+# without the cursor below them) of screenshot $1, and how many of its pixels are ink.
+field_text() {
+  convert "$work/$1.png" \( +clone -crop $((38 * 8 * scale))x$((13 * scale))+$((25 * 8 * scale))+$(((14 * 16 + 1) * scale)) \) \
+    \( -clone 0 -crop $((38 * 8 * scale))x$((13 * scale))+$((25 * 8 * scale))+$(((17 * 16 + 1) * scale)) \) \
+    -delete 0 -append +repage -format '%#' info:
+}
+field_ink() { echo $(($(strokes "$1" 26 15 38) + $(strokes "$1" 26 18 38))); }
+
 # Types a line through the window's text input, then Return, and waits until the opponent answers
-# it: only then is the game reading the next field, so nothing typed next is flushed away.
+# it: only then is the game reading the next field, so nothing typed next is flushed away. Return
+# waits until the text shows in the field: the line editor is reading it, so the balloon said
+# before the field is final and the answer to Return is the next change. Text typed before the
+# field listens (the game empties the keyboard as a field starts) is lost, and typed once more.
 type_line() {
   if [[ -n "$1" ]]; then
     bind_keys "$1"
-    xdotool type --delay 100 "$1"
+    capture typed-before || fail "no screenshot"
+    local before attempt started
+    before=$(field_text typed-before)
+    for attempt in 1 2; do
+      xdotool type --delay 100 "$1"
+      started=$SECONDS
+      while ((SECONDS - started < wait_seconds / 4)); do
+        alive "$1 in the field"
+        if capture typed && [[ $(field_text typed) != "$before" ]] && (($(field_ink typed) > 0)); then
+          break 2
+        fi
+        sleep 0.2
+      done
+      [[ $attempt -eq 2 ]] && fail "the typed $1 never showed in the field in $((wait_seconds / 2)) s (see $work/typed.png)"
+    done
   fi
   screenshot before-return
   xdotool key Return

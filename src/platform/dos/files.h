@@ -28,6 +28,7 @@ enum class FileProblem {
   folder_locked,   // a new file cannot be made: the player may not write the folder, or its disk is read-only
   busy,            // another program kept the file locked
   taken,           // another program gave the name to a file of its own while this one made its
+  changed,         // the file grew or shrank while it was read: another program was writing it
   failed,          // any other error of the host (an I/O error, a name too long, ...)
 };
 
@@ -85,7 +86,9 @@ struct FileFailure {
 
 // Reads the whole regular file at a host path into out (a symbolic link followed wherever it
 // leads, as a player's downloads often are), without blocking: a directory, a FIFO, a device or a
-// socket is refused as not_a_file before a byte is read.
+// socket is refused as not_a_file before a byte is read. changed when what was read is not the
+// length the file had when it was opened, or the file's length changed meanwhile: a half-written
+// file is never taken for a whole one.
 FileFailure read_whole(const std::string& path, std::string& out);
 
 // Called by a command that will replace the file at a host path, before it reads anything: takes

@@ -299,8 +299,15 @@ FileFailure read_whole(const std::string& path, std::string& out) {
     result = failure(problem_of(errno), "", errno);
   } else if (!S_ISREG(opened.st_mode)) {
     result = not_a_file(opened.st_mode);
-  } else if (!read_file(file, out)) {
-    result = failure(FileProblem::failed, "", errno);
+  } else {
+    const std::size_t start = out.size();
+    if (!read_file(file, out)) {
+      result = failure(FileProblem::failed, "", errno);
+    } else if (static_cast<std::int64_t>(out.size() - start) != opened.st_size ||
+               identify(file).length != opened.st_size) {
+      result = {FileProblem::changed,
+                "it changed while it was read (another program writing it?): try again"};
+    }
   }
   close_file(file);
   return result;

@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_icon.h"
 #include "platform/sdl/sdl_scaling.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdl_title.h"
 
 namespace platform {
 namespace sdl {
@@ -73,6 +74,7 @@ bool open_display() {
   sdl::set_window_icon(s.window);
   s.renderer = sdl::create_renderer(s.window);
   if (!s.renderer) return false;
+  sdl::set_old_style_title(s.window);
   s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                 screen_width, screen_height);
   if (!s.texture) return false;
