@@ -59,8 +59,9 @@ stop_started() {
   while kill -0 "$started_pid" 2>/dev/null; do sleep 0.05; done
 }
 
-# CPU time of every thread of the process so far, in nanoseconds (scheduler statistics).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'; }
+# CPU time of every thread of the process so far, in nanoseconds (scheduler statistics). Printed
+# as a float without decimals: awk's %d stops at 2^31 in mawk, 2.1 s of CPU time.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f\n", sum}'; }
 
 # Times any thread of the process was switched out (woken up again afterwards), so far.
 switches() {

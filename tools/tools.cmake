@@ -24,8 +24,20 @@ target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game)
 add_executable(mojitsunagi-dic ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)
 target_link_libraries(mojitsunagi-dic PRIVATE mojitsunagi_dic)
 
-if(MOJITSUNAGI_BENCHMARKS)
+# The benchmarks and bench/run's helpers are built by the test build too, so that a change that
+# breaks them fails there (script/test runs bench/run --quick); the bench preset builds them alone,
+# optimised.
+if(MOJITSUNAGI_BENCHMARKS OR MOJITSUNAGI_TESTS)
   find_package(benchmark REQUIRED)
   add_executable(mojitsunagi-bench ${CMAKE_SOURCE_DIR}/bench/word_store_bench.cpp)
   target_link_libraries(mojitsunagi-bench PRIVATE mojitsunagi_game mojitsunagi_host_headless benchmark::benchmark)
+  # bench/run's helpers: the synthetic dictionary on disk, the minimal SDL2 program the window is
+  # measured against, and the pixel probe that times what appears on the X display.
+  add_executable(make_dictionary ${CMAKE_SOURCE_DIR}/bench/make_dictionary.cpp)
+  target_link_libraries(make_dictionary PRIVATE mojitsunagi_game mojitsunagi_host_headless)
+  add_executable(sdl_baseline ${CMAKE_SOURCE_DIR}/bench/sdl_baseline.cpp)
+  target_link_libraries(sdl_baseline PRIVATE SDL2::SDL2)
+  find_package(X11 REQUIRED)
+  add_executable(x_probe ${CMAKE_SOURCE_DIR}/bench/x_probe.cpp)
+  target_link_libraries(x_probe PRIVATE X11::X11 X11::Xtst)
 endif()
