@@ -85,6 +85,20 @@ idle_cost() {
     "$(echo "scale=2; ($sw1 - $sw0) / $seconds" | bc)"
 }
 
+# Prints "program-percent server-percent" of a core while the pointer sweeps to and fro at 60 Hz
+# for $1 seconds between root pixels ($2, $3) and ($4, $5): the started program's CPU time and the
+# X server's.
+sweep_cost() {
+  local seconds=$1 program0 program1 server0 server1
+  program0=$(cpu_ns "$started_pid")
+  server0=$(cpu_ns "$xvfb_pid")
+  "$probe" sweep "$@"
+  program1=$(cpu_ns "$started_pid")
+  server1=$(cpu_ns "$xvfb_pid")
+  printf '%.2f %.2f\n' "$(echo "scale=6; ($program1 - $program0) / ($seconds * 10000000)" | bc)" \
+    "$(echo "scale=6; ($server1 - $server0) / ($seconds * 10000000)" | bc)"
+}
+
 # Ratio a / b with two decimals; "0/0" when both are 0, "inf" when only b is.
 ratio() {
   if [[ $(echo "$2 == 0" | bc) == 1 ]]; then
