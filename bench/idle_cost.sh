@@ -67,3 +67,4 @@ worst=$(echo "if ($dialog_cpu > $menu_cpu) $dialog_cpu else $menu_cpu" | bc)
 echo "ratio game (worse of the two) / 16 ms poller: $(ratio "$worst" "$timeout_cpu")"
 echo "ratio game (worse of the two) / blocked program: $(ratio "$worst" "$wait_cpu")"
 echo "target: menu and dictionary choice <= 0.05 % of a core: $(echo "$worst <= 0.05" | bc | sed 's/1/met/; s/0/missed/')"
+echo "target: name entry with the cursor blinking <= 0.15 % of a core: $(echo "$name_cpu <= 0.15" | bc | sed 's/1/met/; s/0/missed/')"
