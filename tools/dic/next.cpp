@@ -33,10 +33,16 @@ int next_command(const Arguments& arguments) {
     return finish_output() ? 1 : 2;
   }
   std::vector<std::size_t> beginning_with(0x10000, 0);
-  TextSet counted;
-  for (const Entry& entry : file.entries) {
-    std::uint16_t first = rules::character_code(entry.compound);
-    if (wanted[first] && insert_text(counted, game_text(entry.compound))) ++beginning_with[first];
+  std::vector<std::uint8_t> first;
+  mark_first_compounds(
+      file.entries.size(),
+      [&](std::size_t i) -> const char* {
+        const char* compound = file.entries[i].compound;
+        return wanted[rules::character_code(compound)] ? compound : nullptr;
+      },
+      first);
+  for (std::size_t i = 0; i < file.entries.size(); ++i) {
+    if (first[i]) ++beginning_with[rules::character_code(file.entries[i].compound)];
   }
 
   std::size_t answered = 0;

@@ -39,18 +39,15 @@ Stats count(const LoadedFile& file, int max_chars) {
   Stats stats;
   stats.entries = file.entries.size();
   stats.hidden = file.hidden;
-  TextSet seen;
-  reserve_texts(seen, file.entries.size());
-  // How far ahead the table slots are fetched.
-  constexpr std::size_t ahead = 16;
+  std::vector<std::uint8_t> first;
+  stats.distinct = mark_first_compounds(
+      file.entries.size(), [&file](std::size_t i) { return file.entries[i].compound; }, first);
   for (std::size_t i = 0; i < file.entries.size(); ++i) {
     const Entry& entry = file.entries[i];
-    if (i + ahead < file.entries.size()) prefetch_text(seen, game_text(file.entries[i + ahead].compound));
     bool typable =
         *entry.compound != 0 && rules::compound_fault(entry.compound, max_chars) == rules::compound_accepted;
     if (!typable || rules::reading_fault(entry.reading) != rules::reading_accepted) ++stats.refused;
-    std::string_view text = game_text(entry.compound);
-    if (!insert_text(seen, text)) continue;
+    if (!first[i]) continue;
     if (std::uint16_t first = rules::character_code(entry.compound); rules::is_kanji(first)) {
       ++stats.kanji[first].begin;
     }
@@ -60,7 +57,6 @@ Stats count(const LoadedFile& file, int max_chars) {
       if (last.examples.size() < examples_kept) last.examples.push_back(entry.compound);
     }
   }
-  stats.distinct = seen.size;
   for (std::size_t code = 0; code < stats.kanji.size(); ++code) {
     const KanjiCounts& counts = stats.kanji[code];
     if (counts.end > 0) ++stats.kanji_ending;
