@@ -4,8 +4,8 @@
 # mojitsunagi-dic reads through the game's own dictionary reader and entry checks. Its commands
 # are a library of their own, so that their tests call them directly.
 add_library(mojitsunagi_dic STATIC
-  ${CMAKE_SOURCE_DIR}/tools/dic/atomic_file.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/check.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/command_files.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/common.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/edict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/euc_jp.cpp

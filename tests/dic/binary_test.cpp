@@ -39,11 +39,13 @@ std::string make_folder() {
   return ::mkdtemp(folder.data()) != nullptr ? folder : "";
 }
 
-std::vector<std::string> names_in(const std::string& folder) {
+// The names in folder, without "." and ".."; the hidden ones too when hidden is true.
+std::vector<std::string> names_in(const std::string& folder, bool hidden = false) {
   std::vector<std::string> names;
   if (DIR* dir = ::opendir(folder.c_str())) {
     while (dirent* entry = ::readdir(dir)) {
-      if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+      const std::string name = entry->d_name;
+      if (name != "." && name != ".." && (hidden || name[0] != '.')) names.push_back(name);
     }
     ::closedir(dir);
   }
@@ -106,11 +108,16 @@ TEST_P(DicAtomicWrite, KilledBeforeTheRenameTheOldFileStaysWhole) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
       << status << read_whole(folder + "/.stderr");
   EXPECT_EQ(read_whole(folder + "/wordlink.dic"), old_file);
-  // The new text was whole on the disk already, beside the old file: only the rename was missing.
-  std::vector<std::string> names = names_in(folder);
-  ASSERT_EQ(names.size(), 4u) << ::testing::PrintToString(names);
-  ASSERT_EQ(names[2].rfind("wordlink.dic.", 0), 0u) << ::testing::PrintToString(names);
-  EXPECT_EQ(read_whole(folder + "/" + names[2]), GetParam().written);
+  // The new text was whole on the disk already, beside the old file under the hidden name the
+  // game's own new files get: only the rename was missing.
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"taro.dic", "wordlink.dic", "words.txt"}));
+  std::vector<std::string> temporary;
+  for (const std::string& name : names_in(folder, true)) {
+    if (name.rfind(".wordlink.dic.", 0) == 0) temporary.push_back(name);
+  }
+  ASSERT_EQ(temporary.size(), 1u) << ::testing::PrintToString(names_in(folder, true));
+  EXPECT_EQ(temporary[0].size(), std::string(".wordlink.dic.XXXXXX").size());
+  EXPECT_EQ(read_whole(folder + "/" + temporary[0]), GetParam().written);
 
   EXPECT_EQ(run_binary(folder, GetParam().arguments, false), 0) << read_whole(folder + "/.stderr");
   EXPECT_EQ(read_whole(folder + "/wordlink.dic"), GetParam().written);

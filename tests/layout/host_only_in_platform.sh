@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Only src/platform touches the host: SDL only in its window backend, and no other folder opens
 # files, converts encodings or writes to the terminal on its own. Game code reaches the platform
-# through its public headers only: never a detail/ header, nor one of a host backend.
+# through its public headers only: never a detail/ header, nor one of a host backend. What is
+# particular to one operating system stands only in that system's files (NAME_posix.cpp beside
+# the service's header NAME.h), in src/ and in the programs of tools/.
 set -euo pipefail
-src=$1/src
+root=$1
+src=$root/src
 status=0
 if grep -rlE '#include <SDL|SDL_' "$src" --include='*.cpp' --include='*.h' | grep -v "^$src/platform/sdl/"; then
   echo "SDL outside src/platform/sdl"
@@ -21,6 +24,14 @@ if grep -rnE '#include "platform/(.*/)?detail/|#include "platform/(sdl|headless)
 fi
 if grep -rnE '#include "platform/[a-z_]+\.h"' "$src" --include='*.cpp' --include='*.h'; then
   echo "a platform header outside the platform's rooms"
+  status=1
+fi
+# The system's headers and the calls that have no standard C or C++ form.
+posix='#include <(unistd|fcntl|signal|pwd|dirent|termios|poll|dlfcn|pthread|pty)\.h>|#include <sys/|'
+posix+='\b(localtime_r|gmtime_r|getpwuid|getuid|geteuid|flock|pwrite|pread|mkstemp|mkostemp|mkdtemp|isatty|'
+posix+='fsync|realpath|sigaction|popen|fork|execv|lstat|fstat|ftruncate|renameat2)\b|\bgetenv\('
+if grep -rnE "$posix" "$src" "$root/tools" --include='*.cpp' --include='*.h' | grep -vE '^[^:]*_posix\.cpp:'; then
+  echo "operating-system calls outside a *_posix.cpp file"
   status=1
 fi
 exit $status

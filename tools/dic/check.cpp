@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "command_files.h"
 #include "dic.h"
 #include "output.h"
 #include "platform/text/encoding.h"
@@ -93,7 +94,7 @@ int check_command(const Arguments& arguments) {
   if (!take_length_and_files(arguments, 1, max_chars, positional)) return usage();
   const std::string& path = positional[0];
   std::string bytes;
-  if (!read_host_file(path, bytes)) return 2;
+  if (!read_input(path, bytes)) return 2;
 
   std::vector<Finding> findings;
   check_text_end(bytes, findings);

@@ -1,8 +1,4 @@
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "dic.h"
 #include "platform/text/encoding.h"
@@ -25,26 +21,6 @@ int usage() {
       "K: rows in each list of stats (10 without it; 0 for all).\n",
       stderr);
   return 2;
-}
-
-bool read_host_file(const std::string& path, std::string& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  bool ok = file != nullptr;
-  if (ok) {
-    // In one piece of the file's size, so that a large dictionary is never copied while it grows.
-    // Only a regular file has a size to go by; a folder or a pipe is read as it comes.
-    struct stat status;
-    if (::fstat(::fileno(file), &status) == 0 && S_ISREG(status.st_mode)) {
-      bytes.reserve(bytes.size() + static_cast<std::size_t>(status.st_size));
-    }
-    char chunk[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.append(chunk, n);
-    ok = !std::ferror(file);
-  }
-  if (!ok) std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
-  if (file != nullptr) std::fclose(file);
-  return ok;
 }
 
 int parse_max_chars(const std::string& text) {

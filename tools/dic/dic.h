@@ -38,9 +38,6 @@ int merge_command(const Arguments& arguments);
 // The usage text on standard error; returns 2 for the caller to exit with.
 int usage();
 
-// Reads a whole host file; false (after a message on standard error) when it cannot be read.
-bool read_host_file(const std::string& path, std::string& bytes);
-
 // The value of a length limit, "2" to "9" as the game's /M option takes it; 0 when it is none.
 int parse_max_chars(const std::string& text);
 

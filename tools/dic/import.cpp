@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "atomic_file.h"
+#include "command_files.h"
 #include "dic.h"
 #include "platform/text/encoding.h"
 #include "progress.h"
@@ -103,7 +103,7 @@ int import_command(const Arguments& arguments) {
   std::vector<std::pair<std::string, std::string>> pairs;
   for (const Source& source : sources) {
     std::string bytes;
-    if (!read_host_file(source.path, bytes)) return 2;
+    if (!read_input(source.path, bytes)) return 2;
     SourceFormat read_as = source.format == SourceFormat::automatic ? detect_format(bytes) : source.format;
     std::size_t before = pairs.size();
     read_pairs(read_as, bytes, [&pairs](std::string_view compound, std::string_view reading) {
@@ -127,7 +127,7 @@ int import_command(const Arguments& arguments) {
                t.read, t.kept, t.read - t.kept, t.not_kanji, t.wrong_length, import.max_chars, t.not_hiragana,
                t.duplicate);
   bool written = output_path.empty() ? write_to_standard_output(import.output)
-                                     : replace_file(output_path, import.output);
+                                     : replace_output(output_path, import.output);
   return written ? 0 : 2;
 }
 

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <cstring>
 
-#include "dic.h"
+#include "command_files.h"
 #include "rules/characters.h"
 #include "words/dictionary_reader.h"
 
 namespace dic {
 
 bool load_file(const std::string& path, LoadedFile& file) {
-  if (!read_host_file(path, file.bytes)) return false;
+  if (!read_input(path, file.bytes)) return false;
   // What lies behind the first end mark, with every further mark read as a line end, so that
   // entries between a second and a third mark count too.
   const std::size_t end = words::text_length(file.bytes);

@@ -1,27 +1,17 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "atomic_file.h"
+#include "command_files.h"
 #include "dic.h"
 #include "loaded.h"
+#include "platform/dos/files.h"
 #include "progress.h"
 #include "words/dictionary_line.h"
 #include "words/dictionary_reader.h"
 
 namespace dic {
-namespace {
-
-// True when both names lead to one file (through links, or spelt differently).
-bool same_file(const std::string& a, const std::string& b) {
-  struct stat first, second;
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int merge_command(const Arguments& arguments) {
   std::string output_path;
@@ -43,7 +33,7 @@ int merge_command(const Arguments& arguments) {
   for (std::size_t f = 0; f < inputs.size(); ++f) {
     if (!load_file(inputs[f], files[f])) return 2;
     total += files[f].entries.size();
-    if (files[f].hidden > 0 && same_file(inputs[f], output_path)) {
+    if (files[f].hidden > 0 && platform::same_file(inputs[f], output_path)) {
       // The game never loads them, but they are the player's: writing over the file would lose them.
       std::fprintf(stderr,
                    "mojitsunagi-dic: %s holds %zu entries behind its end mark (1Ah), which the game never "
@@ -81,7 +71,7 @@ int merge_command(const Arguments& arguments) {
   }
   std::fprintf(stderr, "mojitsunagi-dic: read %zu entries, kept %zu, dropped %zu duplicate compounds\n",
                total, kept, total - kept);
-  return replace_file(output_path, output) ? 0 : 2;
+  return replace_output(output_path, output) ? 0 : 2;
 }
 
 }  // namespace dic

@@ -1,9 +1,9 @@
 #include "progress.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
+
+#include "platform/dos/terminal.h"
 
 namespace dic {
 namespace {
@@ -28,7 +28,7 @@ Bar bar;
 }  // namespace
 
 void start_progress(std::size_t total) {
-  bar = {total, total > long_work && ::isatty(STDERR_FILENO) == 1, -1};
+  bar = {total, total > long_work && platform::standard_error_is_terminal(), -1};
 }
 
 void advance_progress(std::size_t done) {

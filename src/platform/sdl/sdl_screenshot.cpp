@@ -1,47 +1,16 @@
 #include "platform/sdl/sdl_screenshot.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <vector>
 
-#include "platform/dos/detail/host_service.h"
 #include "platform/machine/detail/frame.h"
+#include "platform/machine/detail/host_wait.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/png/png_writer.h"
+#include "platform/sdl/screenshot_host.h"
 
 namespace platform::sdl {
-namespace {
-
-bool is_folder(const std::string& path) {
-  struct stat info {};
-  return !path.empty() && stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// The desktop's pictures folder as xdg-user-dir names it, or the current folder.
-std::string pictures_folder() {
-  std::string folder;
-  if (std::FILE* answer = popen("xdg-user-dir PICTURES 2>/dev/null", "r")) {
-    char line[4096];
-    if (std::fgets(line, sizeof line, answer)) folder = line;
-    pclose(answer);
-  }
-  while (!folder.empty() && (folder.back() == '\n' || folder.back() == '\r')) folder.pop_back();
-  return is_folder(folder) ? folder : ".";
-}
-
-std::string time_stamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-  return stamp;
-}
-
-}  // namespace
 
 void save_screenshot() {
   std::vector<std::uint8_t> frame(static_cast<std::size_t>(screen_width * screen_height));
@@ -70,8 +39,7 @@ void save_screenshot() {
       std::fflush(stdout);
       return;
     }
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) break;  // not taken, so it could not be written at all
+    if (!path_taken(path)) break;  // not taken, so it could not be written at all
   }
   std::fprintf(stderr, "mojitsunagi: could not save a screenshot in %s\n", folder.c_str());
 }

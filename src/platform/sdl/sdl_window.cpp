@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/detail/host.h"
-#include "platform/dos/detail/host_service.h"
 #include "platform/machine/detail/frame.h"
+#include "platform/machine/detail/host_wait.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/sdl/sdl_icon.h"
 #include "platform/sdl/sdl_scaling.h"

@@ -10,7 +10,7 @@
 //    speech that the menu rewrites on every pass counts as no change.
 // 2. Waiting. The game's waits are platform calls: a function-3 mouse read
 //    (machine/mouse_interrupt.cpp), the line editor wanting a key and the keyboard flush
-//    (machine/line_input.cpp). Each calls service_host (dos/detail/host_service.h), the one place
+//    (machine/line_input.cpp). Each calls service_host (machine/detail/host_wait.h), the one place
 //    where the platform waits for the host. A mouse read that finds no new input after a pass
 //    that drew nothing, and a key wait on an empty keyboard, sleep until the host's next event
 //    (or the cursor's next blink while it is shown): an idle game is woken by nothing. The menu
@@ -42,8 +42,8 @@
 //    composition keeps them (both hosts through machine/detail/typing.h), a quit request; each
 //    counts in Machine::input_changes. The game
 //    sees them only through its calls: function 3 (machine/mouse_interrupt.cpp), read_line and DOS
-//    function 06h (machine/line_input.cpp). A quit request runs the shell's quit handler from
-//    inside the wait (dos/program.cpp).
+//    function 06h (machine/line_input.cpp). A quit request runs the program's answer from
+//    inside the wait: the shell's quit handler, which dos/program.cpp set at start-up.
 #include <cstdint>
 
 namespace platform {

@@ -1,6 +1,8 @@
 #include "platform/dos/files.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -16,8 +19,9 @@
 namespace platform {
 namespace {
 
-// How long a save waits for another window's save to give the lock up: a save takes
-// milliseconds, so a lock held longer belongs to a program that will not give it up soon.
+// How long a save (or a utility's replacement) waits for another program's save to give the
+// lock up: a save takes milliseconds, so a lock held longer belongs to a program that will not
+// give it up soon.
 constexpr auto lock_patience = std::chrono::seconds(5);
 
 FileProblem problem_of(int error) {
@@ -75,11 +79,46 @@ bool lock(int fd) {
   }
 }
 
-void sync_directory(const std::string& directory) {
+// The folder's own record of a new name reaches the disk too, or a crash could bring back the old
+// file after all.
+bool sync_directory(const std::string& directory) {
   int fd = open_retrying(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  if (fd < 0) return false;
+  bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
+// The folder a host name is in, with its slash ("." for a bare name).
+std::string folder_of(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string::npos ? "." : name.substr(0, slash + 1);
+}
+
+// A finished temporary file beside name: hidden, .NAME.XXXXXX, holding all of bytes with mode,
+// synced. Empty when it could not be made; nothing is then left behind, and errno says why.
+std::string write_temporary(const std::string& name, std::string_view bytes, mode_t mode) {
+  const std::size_t slash = name.rfind('/');
+  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+  std::string pattern = (slash == std::string::npos ? "" : folder_of(name)) + "." + base + ".XXXXXX";
+  std::vector<char> temporary(pattern.begin(), pattern.end());
+  temporary.push_back('\0');
+  // mkostemp creates with O_EXCL, so no link standing under the temporary name is followed.
+  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return {};
+  bool written = ::fchmod(fd, mode) == 0 && write_all(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
+  int error = errno;
+  written = ::close(fd) == 0 && written;
+  if (written) return temporary.data();
+  ::unlink(temporary.data());
+  errno = error;
+  return {};
+}
+
+// What a new file gets: read and write for all, less the umask.
+mode_t new_file_mode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 // Gives the finished temporary file the name, unless something has taken the name meanwhile.
@@ -151,24 +190,11 @@ FileProblem open_locked(File& file, const char* sjis_name) {
 FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   const std::string name = sjis_to_utf8(sjis_name);
   // The /F option may name a file in another folder: the temporary file goes beside it.
-  const std::size_t slash = name.rfind('/');
-  const std::string directory = slash == std::string::npos ? "." : name.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-  std::string pattern = (slash == std::string::npos ? "" : directory) + "." + base + ".XXXXXX";
-  std::vector<char> temporary(pattern.begin(), pattern.end());
-  temporary.push_back('\0');
-  // mkostemp creates with O_EXCL, so no link standing under the temporary name is followed.
-  int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return problem_of(errno);
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  bool written =
-      ::fchmod(fd, 0666 & ~mask) == 0 && write_all(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
-  int error = errno;
-  written = ::close(fd) == 0 && written;
-  FileProblem problem = written ? give_name(temporary.data(), name.c_str()) : problem_of(error);
-  ::unlink(temporary.data());
-  if (problem == FileProblem::none) sync_directory(directory);
+  const std::string temporary = write_temporary(name, bytes, new_file_mode());
+  if (temporary.empty()) return problem_of(errno);
+  FileProblem problem = give_name(temporary.c_str(), name.c_str());
+  ::unlink(temporary.c_str());
+  if (problem == FileProblem::none) sync_directory(folder_of(name));
   return problem;
 }
 
@@ -236,6 +262,118 @@ bool close_file(File& file) {
   int result = ::close(file.descriptor);
   file.descriptor = -1;
   return result == 0;
+}
+
+namespace {
+
+FileFailure failure(FileProblem problem, const std::string& what, int error) {
+  return {problem, what.empty() ? std::string(std::strerror(error)) : what + ": " + std::strerror(error)};
+}
+
+// The refusal of something that is not a regular file, in words that say what it is.
+FileFailure not_a_file(mode_t mode) {
+  if (S_ISDIR(mode)) return failure(FileProblem::not_a_file, "", EISDIR);
+  const char* kind = S_ISFIFO(mode)                   ? "a FIFO"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                     : S_ISSOCK(mode)                 ? "a socket"
+                                                      : "something";
+  return {FileProblem::not_a_file, std::string(kind) + ", not a regular file"};
+}
+
+}  // namespace
+
+FileFailure open_input(File& file, const std::string& path) {
+  // Opened without blocking, so a FIFO with no writer is looked at rather than waited for.
+  file.descriptor = open_retrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
+  if (file.descriptor < 0) return failure(problem_of(errno), "", errno);
+  struct stat opened {};
+  FileFailure result;
+  if (::fstat(file.descriptor, &opened) != 0) {
+    result = failure(problem_of(errno), "", errno);
+  } else if (!S_ISREG(opened.st_mode)) {
+    result = not_a_file(opened.st_mode);
+  }
+  if (result.problem != FileProblem::none) close_file(file);
+  return result;
+}
+
+std::int64_t read_some(File& file, void* data, std::size_t length) {
+  for (;;) {
+    ssize_t n = ::read(file.descriptor, data, length);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+FileFailure read_whole(const std::string& path, std::string& out) {
+  File file;
+  FileFailure result = open_input(file, path);
+  if (result.problem != FileProblem::none) return result;
+  if (!read_file(file, out)) result = failure(FileProblem::failed, "", errno);
+  close_file(file);
+  return result;
+}
+
+FileFailure lock_for_replacement(File& lock_file, const std::string& path) {
+  lock_file.descriptor = -1;
+  // A file renamed over the name while this one waited for the lock is opened anew.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0) return {};  // a new file, or a link leading nowhere
+    if (!S_ISREG(named.st_mode)) return not_a_file(named.st_mode);
+    int fd = open_retrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
+    if (fd < 0) return {};  // nothing the game could save to either; replace_whole reports it
+    File opened_file{fd};
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+      close_file(opened_file);
+      continue;
+    }
+    if (!lock(fd)) {
+      close_file(opened_file);
+      return {FileProblem::busy, "locked by another program"};
+    }
+    if (::stat(path.c_str(), &named) == 0 && same_file(opened, named)) {
+      lock_file = opened_file;
+      return {};
+    }
+    close_file(opened_file);
+  }
+  return {FileProblem::busy, "locked by another program"};
+}
+
+FileFailure replace_whole(const std::string& path, std::string_view bytes) {
+  std::string target = path;
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr)
+      return failure(FileProblem::untrusted_link, "the link leads nowhere", errno);
+    target = resolved;
+  }
+  struct stat old_file {};
+  mode_t mode;
+  if (::stat(target.c_str(), &old_file) == 0) {
+    if (!S_ISREG(old_file.st_mode)) return not_a_file(old_file.st_mode);
+    mode = old_file.st_mode & 07777;
+  } else {
+    mode = new_file_mode();
+  }
+  const std::string temporary = write_temporary(target, bytes, mode);
+  if (temporary.empty()) return failure(problem_of(errno), "cannot write the new file beside it", errno);
+  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    int error = errno;
+    ::unlink(temporary.c_str());
+    return failure(problem_of(error), "cannot rename the new file over it", error);
+  }
+  if (!sync_directory(folder_of(target)))
+    return failure(FileProblem::failed, "written, but its folder could not be synced", errno);
+  return {};
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && same_file(first, second);
 }
 
 }  // namespace platform

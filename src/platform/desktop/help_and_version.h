@@ -1,5 +1,5 @@
 #pragma once
-// The two arguments every Linux program answers, beside the game's own options.
+// The two arguments every desktop program answers, beside the game's own options.
 
 namespace platform {
 

@@ -1,12 +1,10 @@
-// The two options every Linux program answers, beside the game's own /F and /M.
-#include "platform/dos/help_and_version.h"
+// The two options every desktop program answers, beside the game's own /F and /M.
+#include "platform/desktop/help_and_version.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
-#include "platform/dos/help_and_version.h"
+#include "platform/desktop/terminal_language.h"
 
 namespace platform {
 namespace {
@@ -64,17 +62,6 @@ constexpr const char* japanese_usage = R"(使い方: mojitsunagi [/Fファイル
 マウスで遊び、熟語はデスクトップの入力メソッドで入力します。
 デスクトップのメニューから起動すると ~/.local/share/mojitsunagi で始まります。
 )";
-
-// The terminal's language as the C library would choose messages: LC_ALL, then LC_MESSAGES,
-// then LANG, the first that is set and not empty.
-bool terminal_is_japanese() {
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(name);
-    if (value && *value)
-      return std::strncmp(value, "ja", 2) == 0 && (value[2] == '_' || value[2] == '.' || !value[2]);
-  }
-  return false;
-}
 
 }  // namespace
 

@@ -1,0 +1,87 @@
+#include "command_files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "words/dictionary_reader.h"
+
+namespace dic {
+
+bool read_input(const std::string& path, std::string& bytes) {
+  platform::FileFailure failure = platform::read_whole(path, bytes);
+  if (failure.problem == platform::FileProblem::none) return true;
+  std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
+  return false;
+}
+
+namespace {
+
+// The size of a block read_input_in_blocks reads: the text stays in the cache from the read to
+// the output, and a large dictionary never lies in memory whole.
+constexpr std::size_t block_bytes = 1 << 20;
+
+bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+bool read_input_in_blocks(const std::string& path, const std::function<void(std::string& text)>& text) {
+  platform::File file;
+  platform::FileFailure failure = platform::open_input(file, path);
+  if (failure.problem != platform::FileProblem::none) {
+    std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
+    return false;
+  }
+  // What follows a block's cut begins the next block.
+  std::string block;
+  std::string rest;
+  for (bool at_end = false; !at_end;) {
+    std::size_t kept = rest.size();
+    block.swap(rest);
+    block.resize(kept + block_bytes);
+    std::int64_t got = platform::read_some(file, block.data() + kept, block_bytes);
+    if (got < 0) {
+      std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+      platform::close_file(file);
+      return false;
+    }
+    block.resize(kept + static_cast<std::size_t>(got));
+    at_end = got == 0 || block.find(words::end_mark, kept) != std::string::npos;
+    std::size_t cut = block.size();
+    if (!at_end) {
+      while (cut > 0 && !is_space(block[cut - 1])) --cut;
+    }
+    rest.assign(block, cut);
+    block.resize(cut);
+    text(block);
+  }
+  platform::close_file(file);
+  return true;
+}
+
+OutputLock::~OutputLock() {
+  platform::close_file(file);
+}
+
+bool lock_output(const std::string& path, OutputLock& lock) {
+  platform::FileFailure failure = platform::lock_for_replacement(lock.file, path);
+  if (failure.problem == platform::FileProblem::none) return true;
+  if (failure.problem == platform::FileProblem::busy) {
+    std::fprintf(stderr, "mojitsunagi-dic: %s stays locked by another program (a game saving?): try again\n",
+                 path.c_str());
+  } else {
+    std::fprintf(stderr, "mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
+  }
+  return false;
+}
+
+bool replace_output(const std::string& path, std::string_view bytes) {
+  platform::FileFailure failure = platform::replace_whole(path, bytes);
+  if (failure.problem == platform::FileProblem::none) return true;
+  std::fprintf(stderr, "mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
+  return false;
+}
+
+}  // namespace dic
