@@ -7,8 +7,9 @@ add_library(mojitsunagi_dic STATIC
   ${CMAKE_SOURCE_DIR}/tools/dic/check.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/command_files.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/common.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/decoding.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/edict.cpp
-  ${CMAKE_SOURCE_DIR}/tools/dic/euc_jp.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/help.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/import.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/jmdict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/list.cpp
@@ -20,7 +21,12 @@ add_library(mojitsunagi_dic STATIC
   ${CMAKE_SOURCE_DIR}/tools/dic/sources.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/stats.cpp)
 target_include_directories(mojitsunagi_dic PUBLIC ${CMAKE_SOURCE_DIR}/tools/dic)
-target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game)
+# JMdict is read through expat; the other sources' encodings through iconv (the C library's on
+# Linux).
+find_package(EXPAT REQUIRED)
+find_package(Iconv REQUIRED)
+target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game EXPAT::EXPAT Iconv::Iconv)
+target_compile_definitions(mojitsunagi_dic PRIVATE MOJITSUNAGI_VERSION="${PROJECT_VERSION}")
 add_executable(mojitsunagi-dic ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)
 target_link_libraries(mojitsunagi-dic PRIVATE mojitsunagi_dic)
 

@@ -69,6 +69,7 @@ WordEntry* nth_entry(WordEntry& head, std::size_t n) {
 
 void prepare_game() {
   shell::say(shell::message(4), 5);
+  platform::show_screen_now();
   // saved_count already counts what the file holds: entries that a failed save left pending stay
   // behind it, so that the next save writes them too.
   for (WordEntry* entry = word_list.next; entry != nullptr; entry = entry->next) entry->used = 0;
@@ -119,6 +120,7 @@ TurnResult check_taught_compound(const char* taught_compound, const char* last_c
 TurnResult computer_answer(const char* player_compound, const char* player_reading, char* compound,
                            char* reading) {
   shell::say(shell::message(6), 5);
+  platform::show_screen_now();
 
   // One walk of the saved part does the work of two: the player's compound is marked where it
   // first stands, before that entry's own candidate test, and every unplayed entry that continues
@@ -141,7 +143,15 @@ TurnResult computer_answer(const char* player_compound, const char* player_readi
       ++count;
     }
   }
-  // Not in the saved part: learned behind it, played already, and no candidate in this game.
+  // Not in the saved part but pending from a save that failed: the same compound, marked played
+  // where it stands, so that the list and the file hold it once.
+  if (!found) {
+    if (WordEntry* pending = find_entry(*last_saved, player_compound, false)) {
+      pending->used = 1;
+      found = true;
+    }
+  }
+  // New: learned behind the saved part, played already, and no candidate in this game.
   if (!found) {
     WordEntry* learned = words::insert_after(last_saved, player_compound, player_reading);
     if (learned != nullptr) learned->used = 1;

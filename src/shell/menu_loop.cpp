@@ -35,6 +35,9 @@ const ButtonLabel button_labels[3] = {
     {47, 22, "おしえる"_sj},
 };
 
+// An hour of passes at 60 a second.
+constexpr std::uint64_t most_draws_a_pass = 60 * 60 * 60;
+
 void run_action(int button) {
   switch (button) {
     case start_button:
@@ -60,8 +63,12 @@ void run_menu_loop() {
     // The generator is never seeded; time spent in the menu is what varies the games. The poll
     // sleeps until the mouse moves, so the pass draws once for every sixtieth of a second it
     // slept: as many numbers as a loop polling at 60 passes a second would have drawn.
+    // A pass that slept longer than an hour (a machine left alone, or suspended) draws an hour's
+    // worth: more would only keep the menu from answering.
     std::uint64_t now = platform::sixtieths_elapsed();
-    for (std::uint64_t draws = std::max<std::uint64_t>(1, now - last_pass); draws > 0; --draws) std::rand();
+    for (std::uint64_t draws = std::clamp<std::uint64_t>(now - last_pass, 1, most_draws_a_pass); draws > 0;
+         --draws)
+      std::rand();
     last_pass = now;
     // A pointer on a button's edge is on no button.
     int hover = widgets::hit_test(menu_buttons.data(), 3, poll.x, poll.y, no_button);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/dos/command_line.h"
 #include "shell/state.h"
 
 namespace shell {
@@ -18,8 +19,11 @@ void read_options(const std::vector<std::string>& arguments) {
   for (const std::string& argument : arguments) {
     if (has_letter(argument, 'F')) {
       std::string name = argument.substr(2);
-      // Only a name of 1 to 12 bytes fits the 8.3 name buffer.
-      if (!name.empty() && name.size() <= 12) {
+      // Only a name of 1 to 12 bytes fits the 8.3 name buffer. A name with a character that
+      // Shift-JIS lacks cannot be used either: as "?" it would be another name, the same for
+      // every such character.
+      if (!name.empty() && name.size() <= 12 &&
+          name.find(platform::lacking_in_argument) == std::string::npos) {
         default_dictionary_file_name.fill(0);
         std::copy(name.begin(), name.end(), default_dictionary_file_name.begin());
       }

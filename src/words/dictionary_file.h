@@ -15,12 +15,26 @@ void load_dictionary();
 // at all (a temporary file renamed into place), or ends the program as above.
 void create_dictionary();
 
-// Called after every game, every compound taught from the menu, on もうやめる and when the window
-// closes. Under the file's lock, writes every entry behind the first saved_count at the end mark
-// the file has now (another window's entries stay in front of them), syncs it and counts them
-// into saved_count. When the file cannot be written the file is left as it was, saved_count
-// stays, and standard error and the window's bottom row say so until a later save, which writes
-// them again, succeeds. A file removed since the load is made anew with the pending entries.
+// Called after every game, every compound taught from the menu and on もうやめる. Under the
+// file's lock, writes every entry behind the first saved_count at the end mark the file has now
+// (another window's entries stay in front of them), syncs it and counts them into saved_count.
+// When the file cannot be written the file is left as it was, saved_count stays, and standard
+// error and the window's bottom row say so until a later save, which writes them again,
+// succeeds; with nothing pending nothing is said. A file removed since the load is made anew
+// with the pending entries.
 void save_new_entries();
+
+// Called by the player loop when the quit dialog answered せんしゅのこうたい, before clear_list:
+// entries still pending are saved once more, and what the file still cannot take is kept under
+// its name for the rest of the run. The next load_dictionary of that name takes them back
+// (pending, the warning standing), unless the file holds them by then; save_before_quit tries
+// them again.
+void keep_unsaved_entries();
+
+// Called once when the game ends (ほんとうにやめちゃう, a closed window, a quit signal): saves what
+// the word list holds pending, then what every other dictionary kept. True when every compound is
+// in its file; otherwise standard error names each one not written, as the dictionary line that
+// gives it back, under its file's name, and the game ends with exit code 1.
+bool save_before_quit();
 
 }  // namespace words

@@ -11,33 +11,20 @@
 
 #include <dirent.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "dic_binary.h"
 #include "dic_story.h"
 #include "support/default_dictionary.h"
 
 namespace {
 
 using default_dictionary::entry_line;
-
-std::string read_whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void write_whole(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string make_folder() {
-  std::string folder = ::testing::TempDir() + "dic-XXXXXX";
-  return ::mkdtemp(folder.data()) != nullptr ? folder : "";
-}
+using dic_binary::exec_dic;
+using dic_binary::make_folder;
+using dic_binary::read_whole;
+using dic_binary::write_whole;
 
 // The names in folder, without "." and ".."; the hidden ones too when hidden is true.
 std::vector<std::string> names_in(const std::string& folder, bool hidden = false) {
@@ -51,16 +38,6 @@ std::vector<std::string> names_in(const std::string& folder, bool hidden = false
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// In a child: the working folder and the arguments; never returns.
-[[noreturn]] void exec_dic(const std::string& folder, const dic::Arguments& arguments) {
-  if (::chdir(folder.c_str()) != 0) ::_exit(127);
-  std::vector<char*> argv = {const_cast<char*>(MOJITSUNAGI_DIC)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  ::execv(MOJITSUNAGI_DIC, argv.data());
-  ::_exit(127);
 }
 
 // Starts the binary with its output in files of the folder; the result is the child's pid.

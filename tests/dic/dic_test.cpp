@@ -90,10 +90,34 @@ TEST(DicCheck, ReportsByLineWhatTheGameWouldReadOtherwise) {
       "d.dic:4: 日本語: the compound is longer than 2 characters\n"
       "d.dic:5: 学校: the reading holds a character that is not hiragana\n"
       "d.dic:6: 日\uFFFD: the compound is not valid Shift-JIS\n"
+      "d.dic:6: 日\uFFFD: a duplicate of line 2\n"
       "d.dic:7: 日本: a duplicate of line 1\n"
       "d.dic:8: 7 bytes after the end mark (1Ah) are never read, nor is anything the game saves behind them\n"
       "d.dic:8: the last line has no line end: the next entry the game saves joins it and is lost on "
       "loading\n");
+}
+
+// A zero byte ends a compound for the game, and so does a lead byte right before the end: check,
+// stats and merge all take such spellings as the compound before them, as the game compares them.
+TEST(DicCheck, StatsAndMergeOneNotionOfTheSameCompound) {
+  const std::string lone_lead = sjis("語").substr(0, 1);
+  const std::string file = entry_line("日本", "にほん") + sjis("\"日本") + std::string(1, '\0') +
+                           sjis("語\",\"にほんご\"\r\n\"日本") + lone_lead + sjis("\",\"にっぽん\"\r\n") +
+                           "\x1A";
+  Story story = Story{}.file("d.dic", file);
+  Outcome checked = run_dic(story, {"check", "d.dic"});
+  EXPECT_NE(checked.standard_output.find("d.dic:2: 日本: a duplicate of line 1\n"), std::string::npos)
+      << checked.standard_output;
+  EXPECT_NE(
+      checked.standard_output.find(": a duplicate of line 1\n", checked.standard_output.find("d.dic:3:")),
+      std::string::npos)
+      << checked.standard_output;
+  Outcome stats = run_dic(story, {"stats", "d.dic", "--tsv"});
+  EXPECT_NE(stats.standard_output.find("distinct compounds\t1\n"), std::string::npos)
+      << stats.standard_output;
+  EXPECT_NE(stats.standard_output.find("duplicates\t2\n"), std::string::npos) << stats.standard_output;
+  Outcome merged = run_dic(story, {"merge", "d.dic", "-o", "out.dic"});
+  EXPECT_EQ(merged.file("out.dic"), entry_line("日本", "にほん") + "\x1A");
 }
 
 TEST(DicCheck, TakesTheLengthLimitAsTheGameDoes) {
@@ -157,12 +181,12 @@ TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
                                          entry_line("合校", "がっこう") + entry_line("電気", "でんき") +
                                          entry_line("伝記", "でんき") + entry_line("電機", "でんき") +
                                          entry_line("東京", "とうきょう") + "\x1A");
-  EXPECT_EQ(outcome.error_output,
-            "mojitsunagi-dic: words.txt: tab-separated UTF-8, 9 pairs\n"
-            "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary, 6 pairs\n"
-            "mojitsunagi-dic: read 15 pairs, kept 7, dropped 8: 3 not all kanji, 2 not 2 to 2 characters, 1 "
-            "reading "
-            "not all hiragana, 2 duplicate compound\n");
+  EXPECT_EQ(
+      outcome.error_output,
+      "mojitsunagi-dic: words.txt: tab-separated list in UTF-8, 9 pairs\n"
+      "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary in EUC-JP, 6 pairs\n"
+      "mojitsunagi-dic: read 15 pairs, kept 7, dropped 8: 3 not all kanji, 2 not 2 characters, 1 reading "
+      "not all hiragana, 0 proper names, 2 duplicate compound\n");
 }
 
 TEST(DicImport, LongerCompoundsWithMaxAndTheOutputOnStandardOutput) {

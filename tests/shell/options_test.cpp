@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"/F"}, "wordlink.dic", 2},
                       OptionCase{{"/Fたろう様.dic"}, "たろう様.dic", 2},   // 12 bytes in Shift-JIS
                       OptionCase{{"/Fたろう様a.dic"}, "wordlink.dic", 2},  // 13 bytes in Shift-JIS
+                      OptionCase{{"/F😀.dic"}, "wordlink.dic", 2},          // not "?.dic"
+                      OptionCase{{"/Fwords.dic", "/F한.dic"}, "words.dic", 2},
                       OptionCase{{"/M5"}, "wordlink.dic", 5}, OptionCase{{"/m9"}, "wordlink.dic", 9},
                       OptionCase{{"/M1"}, "wordlink.dic", 2}, OptionCase{{"/M0"}, "wordlink.dic", 2},
                       OptionCase{{"/Ma"}, "wordlink.dic", 2}, OptionCase{{"/M"}, "wordlink.dic", 2},

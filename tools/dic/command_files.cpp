@@ -29,7 +29,8 @@ bool is_space(char c) {
 
 bool read_input_in_blocks(const std::string& path, const std::function<void(std::string& text)>& text) {
   platform::File file;
-  platform::FileFailure failure = platform::open_input(file, path);
+  std::int64_t length = 0;
+  platform::FileFailure failure = platform::open_input(file, path, length);
   if (failure.problem != platform::FileProblem::none) {
     std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
     return false;
@@ -37,18 +38,22 @@ bool read_input_in_blocks(const std::string& path, const std::function<void(std:
   // What follows a block's cut begins the next block.
   std::string block;
   std::string rest;
+  std::int64_t offset = 0;
+  bool at_file_end = false;
   for (bool at_end = false; !at_end;) {
     std::size_t kept = rest.size();
     block.swap(rest);
     block.resize(kept + block_bytes);
-    std::int64_t got = platform::read_some(file, block.data() + kept, block_bytes);
+    std::int64_t got = platform::read_at(file, offset, block.data() + kept, block_bytes);
     if (got < 0) {
       std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
       platform::close_file(file);
       return false;
     }
+    offset += got;
     block.resize(kept + static_cast<std::size_t>(got));
-    at_end = got == 0 || block.find(words::end_mark, kept) != std::string::npos;
+    at_file_end = got == 0;
+    at_end = at_file_end || block.find(words::end_mark, kept) != std::string::npos;
     std::size_t cut = block.size();
     if (!at_end) {
       while (cut > 0 && !is_space(block[cut - 1])) --cut;
@@ -57,8 +62,17 @@ bool read_input_in_blocks(const std::string& path, const std::function<void(std:
     block.resize(cut);
     text(block);
   }
+  // As read_input, a file that another program cut or lengthened meanwhile is refused.
+  bool changed = platform::identify(file).length != length || (at_file_end && offset != length);
   platform::close_file(file);
-  return true;
+  if (changed) {
+    std::fprintf(
+        stderr,
+        "mojitsunagi-dic: cannot read %s: it changed while it was read (another program writing it?): "
+        "try again\n",
+        path.c_str());
+  }
+  return !changed;
 }
 
 OutputLock::~OutputLock() {

@@ -38,6 +38,11 @@ int merge_command(const Arguments& arguments);
 // The usage text on standard error; returns 2 for the caller to exit with.
 int usage();
 
+// Called by main first: when an argument is exactly --help (or --version), prints the usage in the
+// terminal's language, as the game's --help chooses it (or the version), on standard output and
+// returns 0 (1 when standard output failed); -1 otherwise.
+int answer_help_or_version(const Arguments& arguments);
+
 // The value of a length limit, "2" to "9" as the game's /M option takes it; 0 when it is none.
 int parse_max_chars(const std::string& text);
 

@@ -38,6 +38,9 @@ FileProblem problem_of(int error) {
       return FileProblem::not_a_file;
     case ELOOP:
       return FileProblem::untrusted_link;
+    case ENOSPC:
+    case EDQUOT:
+      return FileProblem::no_space;
     default:
       return FileProblem::failed;
   }
@@ -191,7 +194,11 @@ FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   const std::string name = sjis_to_utf8(sjis_name);
   // The /F option may name a file in another folder: the temporary file goes beside it.
   const std::string temporary = write_temporary(name, bytes, new_file_mode());
-  if (temporary.empty()) return problem_of(errno);
+  if (temporary.empty()) {
+    // The file is not there yet: a refusal is the folder's.
+    FileProblem problem = problem_of(errno);
+    return problem == FileProblem::not_permitted ? FileProblem::folder_locked : problem;
+  }
   FileProblem problem = give_name(temporary.c_str(), name.c_str());
   ::unlink(temporary.c_str());
   if (problem == FileProblem::none) sync_directory(folder_of(name));
@@ -280,13 +287,11 @@ FileFailure not_a_file(mode_t mode) {
   return {FileProblem::not_a_file, std::string(kind) + ", not a regular file"};
 }
 
-}  // namespace
-
-FileFailure open_input(File& file, const std::string& path) {
+// Opens a regular file at a host path for reading; opened gets what it was when opened.
+FileFailure open_regular(File& file, const std::string& path, struct stat& opened) {
   // Opened without blocking, so a FIFO with no writer is looked at rather than waited for.
   file.descriptor = open_retrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
   if (file.descriptor < 0) return failure(problem_of(errno), "", errno);
-  struct stat opened {};
   FileFailure result;
   if (::fstat(file.descriptor, &opened) != 0) {
     result = failure(problem_of(errno), "", errno);
@@ -297,18 +302,34 @@ FileFailure open_input(File& file, const std::string& path) {
   return result;
 }
 
-std::int64_t read_some(File& file, void* data, std::size_t length) {
+}  // namespace
+
+FileFailure open_input(File& file, const std::string& path, std::int64_t& length) {
+  struct stat opened {};
+  FileFailure result = open_regular(file, path, opened);
+  length = opened.st_size;
+  return result;
+}
+
+std::int64_t read_at(File& file, std::int64_t offset, void* data, std::size_t length) {
   for (;;) {
-    ssize_t n = ::read(file.descriptor, data, length);
+    ssize_t n = ::pread(file.descriptor, data, length, offset);
     if (n >= 0 || errno != EINTR) return n;
   }
 }
 
 FileFailure read_whole(const std::string& path, std::string& out) {
   File file;
-  FileFailure result = open_input(file, path);
+  struct stat opened {};
+  FileFailure result = open_regular(file, path, opened);
   if (result.problem != FileProblem::none) return result;
-  if (!read_file(file, out)) result = failure(FileProblem::failed, "", errno);
+  const std::size_t start = out.size();
+  if (!read_file(file, out)) {
+    result = failure(FileProblem::failed, "", errno);
+  } else if (static_cast<std::int64_t>(out.size() - start) != opened.st_size ||
+             identify(file).length != opened.st_size) {
+    result = {FileProblem::changed, "it changed while it was read (another program writing it?): try again"};
+  }
   close_file(file);
   return result;
 }

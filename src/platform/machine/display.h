@@ -98,6 +98,12 @@ void paint_tiled(int x, int y, int length, const unsigned char* tile, int border
 void draw_ellipse(int x, int y, int rx, int ry, int colour, int arc_flags, int unused1, int unused2,
                   int unused3, int unused4, int fill, int unused5, int unused6);
 
+// Shows the screen as it is drawn now, at once. Otherwise a picture reaches the window only inside
+// the game's waits; called before a step that can take longer than a frame (reading the
+// dictionary, preparing a game, the computer's search), so that the message put up for the step
+// is on the screen while it runs. Does nothing when nothing changed.
+void show_screen_now();
+
 // A 16x16 glyph by JIS X 0208 code with its top-left corner at (x, y): glyph pixels fg, the rest
 // of the cell bg (mode 0). A code without a glyph draws a visible placeholder.
 void draw_kanji(int x, int y, int code, int mode, int size, int fg, int bg);

@@ -9,6 +9,7 @@
 #include "platform/sdl/sdl_icon.h"
 #include "platform/sdl/sdl_scaling.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/sdl/sdl_title.h"
 
 namespace platform {
 namespace sdl {
@@ -72,6 +73,7 @@ bool open_display() {
   if (!s.window) return false;
   sdl::set_window_icon(s.window);
   if (!sdl::open_presentation()) return false;
+  sdl::set_old_style_title(s.window);
   // The game draws its own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   return true;
@@ -93,8 +95,8 @@ void present() {
   sdl::present_frame();
 }
 
-std::uint32_t ticks_ms() {
-  return SDL_GetTicks();
+std::uint64_t ticks_ms() {
+  return SDL_GetTicks64();
 }
 
 void on_exit(int /*code*/) {

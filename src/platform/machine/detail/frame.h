@@ -18,6 +18,9 @@
 // 3. First change filter, the counter. service_host presents only when screen_changes moved since
 //    the last frame or the blinking cursor changed phase, once the game is about to sleep (or a
 //    change has waited a frame), and at most once a 60 Hz frame; an idle menu composes nothing.
+//    A step that can outlast a frame (the dictionary's load, a game's preparation, the computer's
+//    search) is preceded by show_screen_now (machine/display.h), which presents at once, so
+//    that the message put up for it is seen while it runs.
 // 4. Composing. host::present (detail/host.h) calls compose_frame below: the graphics with the
 //    text screen over them, the function-key line, the pre-edit text (underlined, the segment
 //    being converted reversed, no wider than the field's room) and the cursor, one palette

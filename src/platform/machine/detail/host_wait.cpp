@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/machine/detail/machine.h"
+#include "platform/machine/display.h"
 
 namespace platform {
 namespace {
@@ -19,15 +20,15 @@ volatile std::sig_atomic_t quit_signalled = 0;
 // filter of the frame pipeline (machine/detail/frame.h).
 std::uint64_t presented_changes = ~std::uint64_t{0};
 bool presented_cursor_phase = false;
-std::uint32_t last_present_ms = 0;
+std::uint64_t last_present_ms = 0;
 // Whether a change waits to be presented, and since when.
 bool change_waiting = false;
-std::uint32_t change_since_ms = 0;
+std::uint64_t change_since_ms = 0;
 
 // One frame of a 60 Hz display.
-constexpr std::uint32_t frame_ms = 16;
+constexpr std::uint64_t frame_ms = 16;
 // Half the cursor's blink: lit for one, dark for the next.
-constexpr std::uint32_t blink_ms = 500;
+constexpr std::uint64_t blink_ms = 500;
 
 // The shorter of two waits, where a negative one waits for ever.
 int sooner(int a, int b) {
@@ -35,7 +36,20 @@ int sooner(int a, int b) {
   return b < 0 ? a : std::min(a, b);
 }
 
+void present(std::uint64_t now, bool phase) {
+  host::present();
+  presented_changes = machine().screen_changes;
+  presented_cursor_phase = phase;
+  last_present_ms = now;
+  change_waiting = false;
+}
+
 }  // namespace
+
+void show_screen_now() {
+  if (machine().graphics_mode && machine().screen_changes != presented_changes)
+    present(host::ticks_ms(), cursor_phase_on());
+}
 
 bool cursor_phase_on() {
   return (host::ticks_ms() / blink_ms) % 2 == 0;
@@ -47,7 +61,7 @@ void service_host(host::Waiting waiting, bool block) {
   if (m.graphics_mode) {
     bool phase = cursor_phase_on();
     bool changed = m.screen_changes != presented_changes || (m.cursor_on && phase != presented_cursor_phase);
-    std::uint32_t now = host::ticks_ms();
+    std::uint64_t now = host::ticks_ms();
     if (changed && !change_waiting) change_since_ms = now;
     change_waiting = changed;
     // A pass that drew is mostly followed by one that draws more (a loop polls first and draws
@@ -55,11 +69,7 @@ void service_host(host::Waiting waiting, bool block) {
     // a whole frame; and never more often than once a frame.
     bool settled = block || now - change_since_ms >= frame_ms;
     if (changed && settled && now - last_present_ms >= frame_ms) {
-      host::present();
-      presented_changes = m.screen_changes;
-      presented_cursor_phase = phase;
-      last_present_ms = now;
-      change_waiting = false;
+      present(now, phase);
     } else if (changed && settled && waiting != host::Waiting::nothing) {
       // A frame is due soon: wait for it (or for an event before it).
       timeout_ms = static_cast<int>(frame_ms - (now - last_present_ms));
