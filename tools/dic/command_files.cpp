@@ -1,5 +1,6 @@
 #include "command_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,7 +28,9 @@ bool is_space(char c) {
 
 }  // namespace
 
-bool read_input_in_blocks(const std::string& path, const std::function<void(std::string& text)>& text) {
+bool read_input_in_blocks(const std::string& path,
+                          const std::function<void(std::string& text, bool hidden)>& text,
+                          bool past_end_mark) {
   platform::File file;
   std::int64_t length = 0;
   platform::FileFailure failure = platform::open_input(file, path, length);
@@ -39,8 +42,9 @@ bool read_input_in_blocks(const std::string& path, const std::function<void(std:
   std::string block;
   std::string rest;
   std::int64_t offset = 0;
+  bool hidden = false;
   bool at_file_end = false;
-  for (bool at_end = false; !at_end;) {
+  while (!at_file_end) {
     std::size_t kept = rest.size();
     block.swap(rest);
     block.resize(kept + block_bytes);
@@ -53,14 +57,25 @@ bool read_input_in_blocks(const std::string& path, const std::function<void(std:
     offset += got;
     block.resize(kept + static_cast<std::size_t>(got));
     at_file_end = got == 0;
-    at_end = at_file_end || block.find(words::end_mark, kept) != std::string::npos;
+    std::size_t mark = hidden ? std::string::npos : block.find(words::end_mark, kept);
+    if (mark != std::string::npos) {
+      // The text ends at the mark; behind it, every further mark is read as a line end.
+      rest.assign(block, mark + 1);
+      block.resize(mark);
+      text(block, false);
+      if (!past_end_mark) break;
+      hidden = true;
+      block.swap(rest);
+      rest.clear();
+    }
+    if (hidden) std::replace(block.begin(), block.end(), words::end_mark, '\n');
     std::size_t cut = block.size();
-    if (!at_end) {
+    if (!at_file_end) {
       while (cut > 0 && !is_space(block[cut - 1])) --cut;
     }
     rest.assign(block, cut);
     block.resize(cut);
-    text(block);
+    text(block, hidden);
   }
   // As read_input, a file that another program cut or lengthened meanwhile is refused.
   bool changed = platform::identify(file).length != length || (at_file_end && offset != length);
@@ -73,6 +88,24 @@ bool read_input_in_blocks(const std::string& path, const std::function<void(std:
         path.c_str());
   }
   return !changed;
+}
+
+bool read_entries_in_blocks(const std::string& path,
+                            const std::function<void(const words::Token& token)>& entry,
+                            std::size_t* hidden) {
+  return read_input_in_blocks(
+      path,
+      [&](std::string& text, bool behind_mark) {
+        words::read_entries(text, [&](const words::Token& token) {
+          if (behind_mark) {
+            ++*hidden;
+          } else {
+            entry(token);
+          }
+          return true;
+        });
+      },
+      hidden != nullptr);
 }
 
 OutputLock::~OutputLock() {

@@ -10,17 +10,12 @@ namespace dic {
 
 int list_command(const Arguments& arguments) {
   if (arguments.size() != 1) return usage();
-  // A block at a time: the reader ends a token only at white space, where each block is cut, so
-  // the tokens of the blocks are those of the whole text.
-  bool read = read_input_in_blocks(arguments[0], [](std::string& text) {
-    words::read_entries(text, [](const words::Token& token) {
-      // Up to the first zero byte, as zero-terminated strings: what insert_after copies into the list.
-      put_sjis(token.compound.substr(0, std::strlen(token.compound.data())));
-      put_text("\t");
-      put_sjis(token.reading.substr(0, std::strlen(token.reading.data())));
-      put_text("\n");
-      return true;
-    });
+  bool read = read_entries_in_blocks(arguments[0], [](const words::Token& token) {
+    // Up to the first zero byte, as zero-terminated strings: what insert_after copies into the list.
+    put_sjis(token.compound.substr(0, std::strlen(token.compound.data())));
+    put_text("\t");
+    put_sjis(token.reading.substr(0, std::strlen(token.reading.data())));
+    put_text("\n");
   });
   bool written = finish_output();
   return read && written ? 0 : 2;
