@@ -33,6 +33,7 @@ struct Stats {
   std::vector<std::uint16_t> dead_ends;   // by compounds leading to them, most first
   std::vector<std::uint16_t> most_begun;  // by compounds beginning with them, most first
   std::size_t kanji_ending = 0;           // kanji that end a compound a player can type
+  std::string compounds;                  // every entry's compound and its zero: what examples point into
 };
 
 // Counts as the game plays: the computer answers with any entry it loaded, whatever its form,
@@ -40,7 +41,7 @@ struct Stats {
 // a time; its compounds are kept, each followed by its zero, in file order. False after a message
 // when it cannot be read.
 bool count(const std::string& path, int max_chars, Stats& stats) {
-  std::string compounds;
+  std::string& compounds = stats.compounds;
   std::vector<std::size_t> starts;
   std::vector<std::uint8_t> typable;
   bool read = read_entries_in_blocks(
