@@ -85,7 +85,13 @@ teach 本気 ほんき
 # The bottom row says so in red, and the game goes on.
 await_pixel warning 20 392 "255,0,0"
 kill -0 "$game_pid" || fail "the game ended on a read-only dictionary"
-quit_through_dialog read-only
+# The quit cannot write 本気 either: it ends with exit code 1 and names it as a line to paste back.
+click 272 344
+await_pixel quit_dialog 130 200 "204,204,204"
+click 242 200
+wait_exit
+[[ $exit_code -eq 1 ]] || fail "read-only: exit code $exit_code, not 1"
 cmp -s "$work/wordlink.dic" "$work/before.dic" || fail "the read-only dictionary changed"
 grep -q "ファイルに書き込めませんでした。" "$work/stderr" || fail "read-only: nothing on standard error"
+grep -qx '"本気","ほんき"' "$work/stderr" || fail "read-only: the unwritten compound is not named on standard error"
 echo "ok"
