@@ -55,8 +55,9 @@ stop_started() {
   while kill -0 "$started_pid" 2>/dev/null; do sleep 0.05; done
 }
 
-# CPU time of every thread of the process so far, in nanoseconds (scheduler statistics).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'; }
+# CPU time of every thread of the process so far, in nanoseconds (scheduler statistics). Printed
+# as a float without decimals: awk's %d stops at 2^31 in mawk, 2.1 s of CPU time.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f\n", sum}'; }
 
 # Times any thread of the process was switched out (woken up again afterwards), so far.
 switches() {
@@ -78,6 +79,20 @@ idle_cost() {
   sw1=$(switches "$pid")
   printf '%.4f %.1f\n' "$(echo "scale=6; ($cpu1 - $cpu0) / ($seconds * 10000000)" | bc)" \
     "$(echo "scale=2; ($sw1 - $sw0) / $seconds" | bc)"
+}
+
+# Prints "program-percent server-percent" of a core while the pointer sweeps to and fro at 60 Hz
+# for $1 seconds between root pixels ($2, $3) and ($4, $5): the started program's CPU time and the
+# X server's.
+sweep_cost() {
+  local seconds=$1 program0 program1 server0 server1
+  program0=$(cpu_ns "$started_pid")
+  server0=$(cpu_ns "$xvfb_pid")
+  "$probe" sweep "$@"
+  program1=$(cpu_ns "$started_pid")
+  server1=$(cpu_ns "$xvfb_pid")
+  printf '%.2f %.2f\n' "$(echo "scale=6; ($program1 - $program0) / ($seconds * 10000000)" | bc)" \
+    "$(echo "scale=6; ($server1 - $server0) / ($seconds * 10000000)" | bc)"
 }
 
 # Ratio a / b with two decimals; "0/0" when both are 0, "inf" when only b is.

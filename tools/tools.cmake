@@ -30,7 +30,10 @@ target_compile_definitions(mojitsunagi_dic PRIVATE MOJITSUNAGI_VERSION="${PROJEC
 add_executable(mojitsunagi-dic ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)
 target_link_libraries(mojitsunagi-dic PRIVATE mojitsunagi_dic)
 
-if(MOJITSUNAGI_BENCHMARKS)
+# The benchmarks and bench/run's helpers are built by the test build too, so that a change that
+# breaks them fails there (script/test runs bench/run --quick); the bench preset builds them alone,
+# optimised.
+if(MOJITSUNAGI_BENCHMARKS OR MOJITSUNAGI_TESTS)
   find_package(benchmark REQUIRED)
   add_executable(mojitsunagi-bench ${CMAKE_SOURCE_DIR}/bench/word_store_bench.cpp)
   target_link_libraries(mojitsunagi-bench PRIVATE mojitsunagi_game mojitsunagi_host_headless benchmark::benchmark)

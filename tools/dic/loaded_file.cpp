@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 
 #include "command_files.h"
 #include "rules/characters.h"
@@ -41,58 +40,85 @@ std::string_view game_text(const char* text) {
 
 namespace {
 
-// FNV-1a: compounds are a few bytes long, and this spreads them well enough for linear probing.
-std::uint32_t hash_text(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037ull;
-  for (char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
-  return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+// An entry's compound in its bucket (the compound's first two bytes): its bytes 2 to 7 and its
+// length, which tell two compounds of up to 8 bytes apart; longer ones are compared further.
+struct Keyed {
+  std::uint64_t key;
+  std::uint32_t index;
+  std::uint32_t length;
+};
+
+// Compounds of up to this many bytes are told apart by their bucket and key alone.
+constexpr std::size_t keyed_bytes = 8;
+
+std::uint32_t bucket_of(std::string_view text) {
+  if (text.size() < 2) return text.empty() ? 0 : static_cast<unsigned char>(text[0]);
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(text[0]) << 8 |
+                                    static_cast<unsigned char>(text[1]));
 }
 
-// Puts text in the first free slot of its probe sequence, or finds it there; true when put.
-bool place(std::vector<TextSet::Slot>& slots, const TextSet::Slot& slot) {
-  const std::size_t mask = slots.size() - 1;
-  for (std::size_t at = slot.hash & mask;; at = (at + 1) & mask) {
-    TextSet::Slot& here = slots[at];
-    if (here.text == nullptr) {
-      here = slot;
-      return true;
-    }
-    if (here.hash == slot.hash && here.length == slot.length &&
-        std::memcmp(here.text, slot.text, slot.length) == 0) {
-      return false;
-    }
+std::uint64_t key_of(std::string_view text) {
+  std::uint64_t key = std::min<std::uint64_t>(text.size(), 0xFFFF) << 48;
+  for (std::size_t i = 2; i < std::min(text.size(), keyed_bytes); ++i) {
+    key |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i - 2));
   }
+  return key;
 }
 
 }  // namespace
 
-void reserve_texts(TextSet& set, std::size_t count) {
-  // At most half full: short probe runs even for texts that share their first bytes.
-  std::size_t wanted = 16;
-  while (wanted < 2 * count) wanted *= 2;
-  if (wanted <= set.slots.size()) return;
-  std::vector<TextSet::Slot> old = std::exchange(set.slots, std::vector<TextSet::Slot>(wanted));
-  for (const TextSet::Slot& slot : old) {
-    if (slot.text != nullptr) place(set.slots, slot);
+// The entries are sorted into buckets by their compounds' first two bytes (a counting sort, in
+// file order within each bucket), and each bucket is deduplicated in a table of its own, small
+// enough to stay in the cache: a walk of the entries and one of the buckets, where a table of
+// all the compounds would be read at random for every entry.
+std::size_t mark_first_compounds(std::size_t count, const std::function<const char*(std::size_t)>& compound,
+                                 std::vector<std::uint8_t>& first) {
+  first.assign(count, 0);
+  std::vector<std::uint32_t> starts(0x10001, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const char* text = compound(i)) ++starts[bucket_of(game_text(text)) + 1];
   }
-}
-
-void prefetch_text(const TextSet& set, std::string_view text) {
-  if (!set.slots.empty()) __builtin_prefetch(&set.slots[hash_text(text) & (set.slots.size() - 1)]);
-}
-
-bool insert_text(TextSet& set, std::string_view text) {
-  if (text.empty()) {
-    if (set.holds_empty) return false;
-    set.holds_empty = true;
-    ++set.size;
-    return true;
+  for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+  std::vector<Keyed> keyed(starts.back());
+  std::vector<std::uint32_t> filled(starts.begin(), starts.end() - 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    const char* text = compound(i);
+    if (text == nullptr) continue;
+    std::string_view view = game_text(text);
+    keyed[filled[bucket_of(view)]++] = {key_of(view), static_cast<std::uint32_t>(i),
+                                        static_cast<std::uint32_t>(view.size())};
   }
-  if (2 * (set.size + 1) > set.slots.size()) reserve_texts(set, 2 * set.size + 1);
-  if (!place(set.slots, {text.data(), static_cast<std::uint32_t>(text.size()), hash_text(text)}))
-    return false;
-  ++set.size;
-  return true;
+  std::size_t compounds = 0;
+  std::vector<std::uint32_t> table;  // 1 + the position in keyed of a compound, 0 in a free slot
+  for (std::size_t b = 0; b + 1 < starts.size(); ++b) {
+    std::uint32_t begin = starts[b];
+    std::uint32_t end = starts[b + 1];
+    if (begin == end) continue;
+    std::size_t size = 4;
+    while (size < 2 * static_cast<std::size_t>(end - begin)) size *= 2;
+    if (table.size() < size) table.resize(size);
+    std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(size), 0);
+    const std::size_t mask = size - 1;
+    for (std::uint32_t at = begin; at < end; ++at) {
+      const Keyed& entry = keyed[at];
+      for (std::size_t slot = (entry.key * 0x9E3779B97F4A7C15ull) >> 40 & mask;; slot = (slot + 1) & mask) {
+        if (table[slot] == 0) {
+          table[slot] = at + 1;
+          first[entry.index] = 1;
+          ++compounds;
+          break;
+        }
+        const Keyed& held = keyed[table[slot] - 1];
+        if (held.key == entry.key && held.length == entry.length &&
+            (entry.length <= keyed_bytes ||
+             std::memcmp(compound(held.index) + keyed_bytes, compound(entry.index) + keyed_bytes,
+                         entry.length - keyed_bytes) == 0)) {
+          break;
+        }
+      }
+    }
+  }
+  return compounds;
 }
 
 }  // namespace dic
