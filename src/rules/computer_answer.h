@@ -54,7 +54,8 @@ TurnResult check_player_compound(const char* player_compound, const char* comput
 TurnResult check_taught_compound(const char* taught_compound, const char* last_compound);
 
 // Called by play_game after an accepted turn. Says message 6, marks the player's compound played
-// (learning it behind the saved part when the saved part lacks it), then draws the answer among
+// (learning it behind the saved part when neither the saved part nor the entries still pending
+// from a failed save hold it), then draws the answer among
 // the unplayed saved entries that continue the chain, marks it and copies it into the buffers:
 // play_goes_on. no_answer when there is none, with the buffers untouched.
 TurnResult computer_answer(const char* player_compound, const char* player_reading, char* compound,

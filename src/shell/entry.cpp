@@ -29,15 +29,21 @@ void run(int argc, char** argv) {
   for (;;) {
     draw_play_screen();
     words::load_dictionary();
-    set_dictionary_loaded(true);
     mouse::show_pointer();
     run_menu_loop();
     mouse::hide_pointer();
     QuitAnswer answer = ask_quit();
+    // Either answer tries once more what the file still lacks: a change of player keeps the rest
+    // for this file, and a quit that cannot write it names it and ends with exit code 1.
+    bool all_saved = true;
+    if (answer == quit_game) {
+      all_saved = words::save_before_quit();
+    } else {
+      words::keep_unsaved_entries();
+    }
     words::clear_list(&words::word_list);
-    set_dictionary_loaded(false);
     mouse::hide_pointer();
-    if (answer == quit_game) shut_down();
+    if (answer == quit_game) shut_down(all_saved ? 0 : 1);
   }
 }
 

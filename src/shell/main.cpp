@@ -1,4 +1,4 @@
-#include "platform/dos/help_and_version.h"
+#include "platform/desktop/help_and_version.h"
 #include "shell/entry.h"
 
 int main(int argc, char** argv) {

@@ -10,10 +10,10 @@
 #include "platform/text/sjis_literal.h"
 #include "rules/game.h"
 #include "rules/teaching.h"
-#include "shell/speech.h"
 #include "shell/state.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
+#include "widgets/speech.h"
 #include "words/dictionary_file.h"
 
 namespace shell {
@@ -34,6 +34,9 @@ const ButtonLabel button_labels[3] = {
     {30, 22, "もうやめる"_sj},
     {47, 22, "おしえる"_sj},
 };
+
+// An hour of passes at 60 a second.
+constexpr std::uint64_t most_draws_a_pass = 60 * 60 * 60;
 
 void run_action(int button) {
   switch (button) {
@@ -60,21 +63,27 @@ void run_menu_loop() {
     // The generator is never seeded; time spent in the menu is what varies the games. The poll
     // sleeps until the mouse moves, so the pass draws once for every sixtieth of a second it
     // slept: as many numbers as a loop polling at 60 passes a second would have drawn.
+    // A pass that slept longer than an hour (a machine left alone, or suspended) draws an hour's
+    // worth: more would only keep the menu from answering.
     std::uint64_t now = platform::sixtieths_elapsed();
-    for (std::uint64_t draws = std::max<std::uint64_t>(1, now - last_pass); draws > 0; --draws) std::rand();
+    for (std::uint64_t draws = std::clamp<std::uint64_t>(now - last_pass, 1, most_draws_a_pass); draws > 0;
+         --draws)
+      std::rand();
     last_pass = now;
     // A pointer on a button's edge is on no button.
     int hover = widgets::hit_test(menu_buttons.data(), 3, poll.x, poll.y, no_button);
-    say(message(hover), 5);
+    widgets::say(widgets::message(hover), 5);
     if (poll.left && hover < no_button) {
       widgets::Rect& button = menu_buttons[static_cast<std::size_t>(hover)];
       const ButtonLabel& label = button_labels[hover];
       mouse::hide_pointer();
-      widgets::draw_pressed_panel(button, "DOWN", 2);
-      widgets::draw_label(label.column, label.row, label.text, 4, 2);
+      widgets::draw_pressed_panel(button, "DOWN", platform::palette_green);
+      widgets::draw_label(label.column, label.row, label.text, platform::palette_red,
+                          platform::palette_green);
       run_action(hover);
       widgets::draw_panel(button, "UP");
-      widgets::draw_label(label.column, label.row, label.text, 4, 15);
+      widgets::draw_label(label.column, label.row, label.text, platform::palette_red,
+                          platform::palette_light_grey);
       if (hover == quit_button) done = true;
       mouse::show_pointer();
       // The time the action took was not spent in the menu.

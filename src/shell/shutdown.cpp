@@ -6,13 +6,13 @@
 
 namespace shell {
 
-void shut_down() {
+void shut_down(int exit_code) {
   platform::set_text_cursor(1);
   platform::set_graphics_mode(platform::default_screen_mode);
   platform::fep_close();
   platform::close_console();
   platform::close_graphics();
-  platform::exit_program(0);
+  platform::exit_program(exit_code);
 }
 
 }  // namespace shell

@@ -1,17 +1,19 @@
 #include "words/dictionary_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/dos/files.h"
 #include "platform/dos/program.h"
 #include "platform/machine/console.h"
+#include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
-#include "shell/save_warning.h"
-#include "shell/speech.h"
-#include "shell/state.h"
+#include "widgets/save_warning.h"
+#include "widgets/speech.h"
 #include "words/dictionary_line.h"
 #include "words/dictionary_reader.h"
 #include "words/word_list.h"
@@ -45,7 +47,7 @@ struct SeenEnd {
 SeenEnd seen;
 
 const char* file_name() {
-  return shell::dictionary_file_name.data();
+  return dictionary_file_name.data();
 }
 
 // The reason behind "ファイルが作成できません。", in a line of its own.
@@ -60,6 +62,10 @@ const char* reason(platform::FileProblem problem) {
       return "：ほかの人のもの、またはどこにもつながらないシンボリックリンクです。\n"_sj;
     case FileProblem::busy:
       return "：ほかのプログラムが使っています。\n"_sj;
+    case FileProblem::no_space:
+      return "：ディスクに空きがありません。\n"_sj;
+    case FileProblem::folder_locked:
+      return "：このフォルダにはファイルを作れません（書き込む許可がないか、読み出し専用のディスクです）。\n"_sj;
     default:
       return "：読み書きできませんでした。\n"_sj;
   }
@@ -99,13 +105,18 @@ void read_into_list(platform::File& file) {
   });
 }
 
+// The first entry of word_list that its file does not hold yet, or null.
+WordEntry* pending_entry() {
+  WordEntry* entry = word_list.next;
+  for (std::size_t i = 0; i < saved_count && entry != nullptr; ++i) entry = entry->next;
+  return entry;
+}
+
 // The lines of every entry behind the first saved_count, in list order; count is set to their number.
 std::string pending_lines(std::size_t& count) {
-  const WordEntry* entry = word_list.next;
-  for (std::size_t i = 0; i < saved_count && entry != nullptr; ++i) entry = entry->next;
   std::string lines;
   count = 0;
-  for (; entry != nullptr; entry = entry->next) {
+  for (const WordEntry* entry = pending_entry(); entry != nullptr; entry = entry->next) {
     append_entry_line(lines, entry->compound, entry->reading);
     ++count;
   }
@@ -159,16 +170,94 @@ bool append_at_end_mark(platform::File& file, const std::string& lines) {
   return true;
 }
 
+// Writes lines at the named file's end mark under its lock; a file removed since it was loaded is
+// made anew with them, as "at+" did.
+platform::FileProblem write_lines(const char* name, const std::string& lines) {
+  platform::File file;
+  platform::FileProblem problem = platform::open_locked(file, name);
+  if (problem == platform::FileProblem::none) {
+    bool saved = append_at_end_mark(file, lines);
+    saved = platform::close_file(file) && saved;
+    return saved ? platform::FileProblem::none : platform::FileProblem::failed;
+  }
+  if (problem != platform::FileProblem::missing) return problem;
+  seen = {};
+  return platform::create_whole(name, lines + end_mark);
+}
+
+// Compounds that a dictionary's file could not take before its player changed, kept by file name
+// for the rest of the run: the file's next load takes them back, and the quit tries them again.
+struct SetAsideEntry {
+  std::string compound;
+  std::string reading;
+};
+struct SetAside {
+  std::string name;
+  std::vector<SetAsideEntry> entries;
+};
+std::vector<SetAside> set_aside;
+
+std::string lines_of(const SetAside& file) {
+  std::string lines;
+  for (const SetAsideEntry& entry : file.entries) append_entry_line(lines, entry.compound, entry.reading);
+  return lines;
+}
+
+// Moves copies of the pending entries to the set-aside store under the file's name; saved_count
+// then counts them, so that nothing pending is left in the list to be written twice.
+void set_aside_pending() {
+  WordEntry* entry = pending_entry();
+  if (entry == nullptr) return;
+  SetAside kept{file_name(), {}};
+  for (; entry != nullptr; entry = entry->next) {
+    kept.entries.push_back({entry->compound, entry->reading});
+    ++saved_count;
+  }
+  set_aside.push_back(std::move(kept));
+}
+
+// Called after a load: what was set aside for this file and the file does not hold yet goes back
+// behind the saved part, pending, and the warning stands again. A compound the file holds already
+// (another window wrote it) is dropped, so that it is in the list once.
+void take_back_set_aside() {
+  auto kept = std::find_if(set_aside.begin(), set_aside.end(),
+                           [](const SetAside& file) { return file.name == file_name(); });
+  if (kept == set_aside.end()) return;
+  std::vector<SetAsideEntry> entries = std::move(kept->entries);
+  set_aside.erase(kept);
+  WordEntry* last = &word_list;
+  for (WordEntry* entry = word_list.next; entry != nullptr; last = entry, entry = entry->next) {
+    std::erase_if(entries, [entry](const SetAsideEntry& e) { return e.compound == entry->compound; });
+  }
+  std::vector<SetAsideEntry> left;
+  for (const SetAsideEntry& entry : entries) {
+    WordEntry* taken = insert_after(last, entry.compound.c_str(), entry.reading.c_str());
+    if (taken == nullptr) {
+      left.push_back(entry);
+    } else {
+      last = taken;
+    }
+  }
+  // Without memory for them in the list, they wait for the quit.
+  if (!left.empty()) set_aside.push_back({file_name(), std::move(left)});
+  if (!entries.empty()) widgets::show_save_warning(true);
+}
+
 }  // namespace
+
+std::array<char, 13> default_dictionary_file_name = platform::sjis::field<13, "wordlink.dic">();
+std::array<char, 13> dictionary_file_name = platform::sjis::field<13, "wordlink.dic">();
 
 void load_dictionary() {
   for (bool created = false;; created = true) {
-    shell::say(shell::message(4), 5);
+    widgets::say(widgets::message(4), 5);
+    platform::show_screen_now();
     platform::File file;
     platform::FileProblem problem = platform::open_existing(file, file_name(), false);
     if (problem == platform::FileProblem::none) {
       read_into_list(file);
-      shell::forget_save_warning();
+      widgets::forget_save_warning();
+      take_back_set_aside();
       return;
     }
     // Only a dictionary that is not there is made anew: one that cannot be read still holds
@@ -194,24 +283,46 @@ void create_dictionary() {
 void save_new_entries() {
   std::size_t added = 0;
   const std::string lines = pending_lines(added);
-  platform::File file;
-  platform::FileProblem problem = platform::open_locked(file, file_name());
-  if (problem == platform::FileProblem::none) {
-    bool saved = append_at_end_mark(file, lines);
-    saved = platform::close_file(file) && saved;
-    if (!saved) problem = platform::FileProblem::failed;
-  } else if (problem == platform::FileProblem::missing) {
-    // Removed since the load: made anew with what is still to be written, as "at+" did.
-    problem = platform::create_whole(file_name(), lines + end_mark);
-    seen = {};
-  }
-  if (problem != platform::FileProblem::none) {
+  // Nothing pending loses nothing: a file that cannot be opened now is no cause for a warning.
+  if (write_lines(file_name(), lines) != platform::FileProblem::none && added > 0) {
     platform::print_error("ファイルに書き込めませんでした。新しいことばは次にまた書き込みます。\n"_sj);
-    shell::show_save_warning(true);
+    widgets::show_save_warning(true);
     return;
   }
   saved_count += added;
-  shell::show_save_warning(false);
+  widgets::show_save_warning(false);
+}
+
+void keep_unsaved_entries() {
+  if (pending_entry() == nullptr) return;
+  save_new_entries();
+  set_aside_pending();
+}
+
+bool save_before_quit() {
+  std::size_t added = 0;
+  const std::string lines = pending_lines(added);
+  if (added > 0 && write_lines(file_name(), lines) == platform::FileProblem::none) saved_count += added;
+  set_aside_pending();
+  for (std::size_t i = 0; i < set_aside.size();) {
+    if (write_lines(set_aside[i].name.c_str(), lines_of(set_aside[i])) == platform::FileProblem::none) {
+      set_aside.erase(set_aside.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  if (set_aside.empty()) return true;
+  // Nothing is lost without a word: each compound as the line that gives it back to its file.
+  std::string listing =
+      "ファイルに書き込めなかったことばです。次の行を辞書に書き足せば、もとどおりになります。\n"_sj;
+  for (const SetAside& file : set_aside) {
+    listing += file.name + "："_sj + "\n";
+    for (const SetAsideEntry& entry : file.entries) {
+      listing += "\"" + entry.compound + "\",\"" + entry.reading + "\"\n";
+    }
+  }
+  platform::print_error(listing.c_str());
+  return false;
 }
 
 }  // namespace words

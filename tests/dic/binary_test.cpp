@@ -11,54 +11,33 @@
 
 #include <dirent.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "dic_binary.h"
 #include "dic_story.h"
 #include "support/default_dictionary.h"
 
 namespace {
 
 using default_dictionary::entry_line;
+using dic_binary::exec_dic;
+using dic_binary::make_folder;
+using dic_binary::read_whole;
+using dic_binary::write_whole;
 
-std::string read_whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void write_whole(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string make_folder() {
-  std::string folder = ::testing::TempDir() + "dic-XXXXXX";
-  return ::mkdtemp(folder.data()) != nullptr ? folder : "";
-}
-
-std::vector<std::string> names_in(const std::string& folder) {
+// The names in folder, without "." and ".."; the hidden ones too when hidden is true.
+std::vector<std::string> names_in(const std::string& folder, bool hidden = false) {
   std::vector<std::string> names;
   if (DIR* dir = ::opendir(folder.c_str())) {
     while (dirent* entry = ::readdir(dir)) {
-      if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+      const std::string name = entry->d_name;
+      if (name != "." && name != ".." && (hidden || name[0] != '.')) names.push_back(name);
     }
     ::closedir(dir);
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// In a child: the working folder and the arguments; never returns.
-[[noreturn]] void exec_dic(const std::string& folder, const dic::Arguments& arguments) {
-  if (::chdir(folder.c_str()) != 0) ::_exit(127);
-  std::vector<char*> argv = {const_cast<char*>(MOJITSUNAGI_DIC)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  ::execv(MOJITSUNAGI_DIC, argv.data());
-  ::_exit(127);
 }
 
 // Starts the binary with its output in files of the folder; the result is the child's pid.
@@ -106,11 +85,16 @@ TEST_P(DicAtomicWrite, KilledBeforeTheRenameTheOldFileStaysWhole) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
       << status << read_whole(folder + "/.stderr");
   EXPECT_EQ(read_whole(folder + "/wordlink.dic"), old_file);
-  // The new text was whole on the disk already, beside the old file: only the rename was missing.
-  std::vector<std::string> names = names_in(folder);
-  ASSERT_EQ(names.size(), 4u) << ::testing::PrintToString(names);
-  ASSERT_EQ(names[2].rfind("wordlink.dic.", 0), 0u) << ::testing::PrintToString(names);
-  EXPECT_EQ(read_whole(folder + "/" + names[2]), GetParam().written);
+  // The new text was whole on the disk already, beside the old file under the hidden name the
+  // game's own new files get: only the rename was missing.
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"taro.dic", "wordlink.dic", "words.txt"}));
+  std::vector<std::string> temporary;
+  for (const std::string& name : names_in(folder, true)) {
+    if (name.rfind(".wordlink.dic.", 0) == 0) temporary.push_back(name);
+  }
+  ASSERT_EQ(temporary.size(), 1u) << ::testing::PrintToString(names_in(folder, true));
+  EXPECT_EQ(temporary[0].size(), std::string(".wordlink.dic.XXXXXX").size());
+  EXPECT_EQ(read_whole(folder + "/" + temporary[0]), GetParam().written);
 
   EXPECT_EQ(run_binary(folder, GetParam().arguments, false), 0) << read_whole(folder + "/.stderr");
   EXPECT_EQ(read_whole(folder + "/wordlink.dic"), GetParam().written);
@@ -163,12 +147,10 @@ std::string many_entries(std::size_t count) {
   return text + "\x1A";
 }
 
-// What merge writes on its standard error when that is a terminal (true) or a file.
-std::string merge_stderr(std::size_t entries, bool terminal) {
-  const std::string folder = make_folder();
-  write_whole(folder + "/big.dic", many_entries(entries));
+// What the binary writes on its standard error when that is a terminal (true) or a file.
+std::string stderr_of(const std::string& folder, const dic::Arguments& arguments, bool terminal) {
   if (!terminal) {
-    run_binary(folder, {"merge", "big.dic", "-o", "out.dic"}, false);
+    run_binary(folder, arguments, false);
     return read_whole(folder + "/.stderr");
   }
   int master = -1;
@@ -176,7 +158,7 @@ std::string merge_stderr(std::size_t entries, bool terminal) {
   if (child == 0) {
     int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, 1);
-    exec_dic(folder, {"merge", "big.dic", "-o", "out.dic"});
+    exec_dic(folder, arguments);
   }
   std::string seen;
   char chunk[4096];
@@ -188,6 +170,13 @@ std::string merge_stderr(std::size_t entries, bool terminal) {
   ::waitpid(child, &status, 0);
   EXPECT_EQ(status, 0);
   return seen;
+}
+
+// What merge writes on its standard error when that is a terminal (true) or a file.
+std::string merge_stderr(std::size_t entries, bool terminal) {
+  const std::string folder = make_folder();
+  write_whole(folder + "/big.dic", many_entries(entries));
+  return stderr_of(folder, {"merge", "big.dic", "-o", "out.dic"}, terminal);
 }
 
 TEST(DicProgress, ABarOnATerminalForMoreThanAHundredThousandEntries) {
@@ -204,6 +193,21 @@ TEST(DicProgress, NoBarForLessWorkOrWhenStandardErrorIsNoTerminal) {
     std::string shown = merge_stderr(entries, terminal);
     EXPECT_EQ(shown.find("["), std::string::npos) << shown.substr(0, 400);
     EXPECT_NE(shown.find("kept " + std::to_string(entries)), std::string::npos) << shown;
+  }
+}
+
+// Import's bar goes by the bytes of its sources, the pairs being checked as they are found: more
+// than two megabytes draw it.
+TEST(DicProgress, ImportsBarCountsTheBytesOfItsSources) {
+  for (auto [lines, shown] : {std::pair{100000u, true}, std::pair{50000u, false}}) {
+    const std::string folder = make_folder();
+    std::string words;
+    for (std::size_t i = 0; i < lines; ++i) words += "学校\tがっこう\t" + std::to_string(i) + "\n";
+    write_whole(folder + "/words.txt", words);
+    std::string seen = stderr_of(folder, {"import", "words.txt", "-o", "out.dic"}, true);
+    const std::string full = "] 100% of " + std::to_string(words.size()) + " bytes";
+    EXPECT_EQ(seen.find(full) != std::string::npos, shown) << words.size() << seen.substr(0, 400);
+    EXPECT_NE(seen.find("kept 1,"), std::string::npos) << seen.substr(0, 400);
   }
 }
 

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/command_line.h"
+#include "rules/word_entry.h"
 #include "shell/options.h"
-#include "shell/state.h"
 #include "support/scenario.h"
+#include "words/dictionary_file.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ TEST_P(Options, SetTheSharedDictionaryAndTheLongestCompound) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     shell::read_options(platform::game_arguments(static_cast<int>(argv.size()), argv.data()));
-    scenario::report("default_dictionary_file_name", shell::default_dictionary_file_name.data());
-    scenario::report("dictionary_file_name", shell::dictionary_file_name.data());
-    scenario::report("max_compound_chars", shell::max_compound_chars);
+    scenario::report("default_dictionary_file_name", words::default_dictionary_file_name.data());
+    scenario::report("dictionary_file_name", words::dictionary_file_name.data());
+    scenario::report("max_compound_chars", rules::max_compound_chars);
   });
   EXPECT_EQ(outcome.reported("default_dictionary_file_name"), scenario::sjis(c.dictionary));
   EXPECT_EQ(outcome.reported("dictionary_file_name"), "wordlink.dic")
@@ -42,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionCase{{"/F"}, "wordlink.dic", 2},
                       OptionCase{{"/Fたろう様.dic"}, "たろう様.dic", 2},   // 12 bytes in Shift-JIS
                       OptionCase{{"/Fたろう様a.dic"}, "wordlink.dic", 2},  // 13 bytes in Shift-JIS
+                      OptionCase{{"/F😀.dic"}, "wordlink.dic", 2},          // not "?.dic"
+                      OptionCase{{"/Fwords.dic", "/F한.dic"}, "words.dic", 2},
                       OptionCase{{"/M5"}, "wordlink.dic", 5}, OptionCase{{"/m9"}, "wordlink.dic", 9},
                       OptionCase{{"/M1"}, "wordlink.dic", 2}, OptionCase{{"/M0"}, "wordlink.dic", 2},
                       OptionCase{{"/Ma"}, "wordlink.dic", 2}, OptionCase{{"/M"}, "wordlink.dic", 2},

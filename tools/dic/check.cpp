@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "command_files.h"
 #include "dic.h"
+#include "loaded_file.h"
 #include "output.h"
 #include "platform/text/encoding.h"
 #include "rules/characters.h"
@@ -93,7 +95,7 @@ int check_command(const Arguments& arguments) {
   if (!take_length_and_files(arguments, 1, max_chars, positional)) return usage();
   const std::string& path = positional[0];
   std::string bytes;
-  if (!read_host_file(path, bytes)) return 2;
+  if (!read_input(path, bytes)) return 2;
 
   std::vector<Finding> findings;
   check_text_end(bytes, findings);
@@ -116,7 +118,8 @@ int check_command(const Arguments& arguments) {
     } else if (auto fault = rules::reading_fault(token.reading.data()); fault != rules::reading_accepted) {
       report(reading_complaint(fault));
     }
-    auto [first, fresh] = first_line.emplace(token.compound, token.line);
+    // The same compound as the game compares them: a zero byte or a lead byte at the end included.
+    auto [first, fresh] = first_line.emplace(game_text(token.compound.data()), token.line);
     if (!fresh) report("a duplicate of line " + std::to_string(first->second));
     return true;
   });

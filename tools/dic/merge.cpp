@@ -1,27 +1,17 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "atomic_file.h"
+#include "command_files.h"
 #include "dic.h"
-#include "loaded.h"
+#include "loaded_file.h"
+#include "platform/dos/files.h"
 #include "progress.h"
 #include "words/dictionary_line.h"
 #include "words/dictionary_reader.h"
 
 namespace dic {
-namespace {
-
-// True when both names lead to one file (through links, or spelt differently).
-bool same_file(const std::string& a, const std::string& b) {
-  struct stat first, second;
-  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int merge_command(const Arguments& arguments) {
   std::string output_path;
@@ -43,7 +33,7 @@ int merge_command(const Arguments& arguments) {
   for (std::size_t f = 0; f < inputs.size(); ++f) {
     if (!load_file(inputs[f], files[f])) return 2;
     total += files[f].entries.size();
-    if (files[f].hidden > 0 && same_file(inputs[f], output_path)) {
+    if (files[f].hidden > 0 && platform::same_file(inputs[f], output_path)) {
       // The game never loads them, but they are the player's: writing over the file would lose them.
       std::fprintf(stderr,
                    "mojitsunagi-dic: %s holds %zu entries behind its end mark (1Ah), which the game never "
@@ -53,17 +43,21 @@ int merge_command(const Arguments& arguments) {
     }
   }
 
+  std::vector<const char*> compounds;
+  compounds.reserve(total);
+  for (const LoadedFile& file : files) {
+    for (const Entry& entry : file.entries) compounds.push_back(entry.compound);
+  }
+  std::vector<std::uint8_t> first;
+  std::size_t kept = mark_first_compounds(
+      total, [&compounds](std::size_t i) { return compounds[i]; }, first);
   std::string output;
   output.reserve(total * 20);
-  TextSet compounds;
-  reserve_texts(compounds, total);
   std::size_t done = 0;
   start_progress(total);
   for (const LoadedFile& file : files) {
     for (const Entry& entry : file.entries) {
-      if (insert_text(compounds, game_text(entry.compound))) {
-        words::append_entry_line(output, entry.compound, entry.reading);
-      }
+      if (first[done]) words::append_entry_line(output, entry.compound, entry.reading);
       advance_progress(++done);
     }
   }
@@ -76,8 +70,8 @@ int merge_command(const Arguments& arguments) {
     std::fputs("\n", stderr);
   }
   std::fprintf(stderr, "mojitsunagi-dic: read %zu entries, kept %zu, dropped %zu duplicate compounds\n",
-               total, compounds.size, total - compounds.size);
-  return replace_file(output_path, output) ? 0 : 2;
+               total, kept, total - kept);
+  return replace_output(output_path, output) ? 0 : 2;
 }
 
 }  // namespace dic

@@ -41,8 +41,9 @@ void set_text_input_cell(int column, int row);
 // Moves the host pointer's tip to a screen position (function 4), when the window has focus.
 void warp_pointer(int x, int y);
 
-// Milliseconds since start, for the cursor's blink and the game's clock.
-std::uint32_t ticks_ms();
+// Milliseconds since start, for the cursor's blink and the game's clock. 64 bits: a count of 32
+// would wrap after 49.7 days of running.
+std::uint64_t ticks_ms();
 
 // The mouse driver that answers function 0.
 MouseDriverKind mouse_driver_kind();

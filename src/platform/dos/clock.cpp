@@ -5,7 +5,7 @@
 namespace platform {
 
 std::uint64_t sixtieths_elapsed() {
-  return std::uint64_t{host::ticks_ms()} * 60 / 1000;
+  return host::ticks_ms() * 60 / 1000;
 }
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 #pragma once
-// Files in the current directory, named by Shift-JIS names (opened under their UTF-8 form on the
-// host, so a personal dictionary たろう.dic shows under that name in a file manager). What the
-// game opens is a regular file: nothing here blocks on a FIFO or a device, follows a symbolic
-// link for what it creates, or follows one that is not the player's own to a file of the
-// player's.
+// The one file service, for the game and its dictionary utility alike: the game's files in the
+// current directory, named by Shift-JIS names (opened under their UTF-8 form on the host, so a
+// personal dictionary たろう.dic shows under that name in a file manager), and the utility's files
+// named by the host's own paths. What either opens is a regular file: nothing here blocks on a
+// FIFO or a device, follows a symbolic link for what it creates, or follows one that is not the
+// player's own to a file of the player's for the game. Implemented once per operating system
+// (files_posix.cpp, files_windows.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -21,8 +24,11 @@ enum class FileProblem {
   not_permitted,   // the player may not read it, or not write it (or the disk is read-only)
   not_a_file,      // a directory, a FIFO, a device or a socket
   untrusted_link,  // a symbolic link that is someone else's, leads to someone else's file, or nowhere
+  no_space,        // the disk (or the player's quota on it) is full
+  folder_locked,   // a new file cannot be made: the player may not write the folder, or its disk is read-only
   busy,            // another program kept the file locked
   taken,           // another program gave the name to a file of its own while this one made its
+  changed,         // the file grew or shrank while it was read: another program was writing it
   failed,          // any other error of the host (an I/O error, a name too long, ...)
 };
 
@@ -75,5 +81,45 @@ bool sync_file(File& file);
 
 // Closes the file (and gives up its lock); false when the close reported an error.
 bool close_file(File& file);
+
+// What went wrong with a file named by a host path: the problem, and the host's own words for it
+// ("Is a directory", "No such file or directory"), for the utility's messages.
+struct FileFailure {
+  FileProblem problem = FileProblem::none;
+  std::string reason;
+};
+
+// Reads the whole regular file at a host path into out (a symbolic link followed wherever it
+// leads, as a player's downloads often are), without blocking: a directory, a FIFO, a device or a
+// socket is refused as not_a_file before a byte is read. changed when what was read is not the
+// length the file had when it was opened, or the file's length changed meanwhile: a half-written
+// file is never taken for a whole one.
+FileFailure read_whole(const std::string& path, std::string& out);
+
+// Opens the regular file at a host path for reading as read_whole does, for a command that reads
+// it a block at a time with read_at; length gets its length at the opening. Closed with
+// close_file (already closed on a failure).
+FileFailure open_input(File& file, const std::string& path, std::int64_t& length);
+
+// Reads up to length bytes at offset into data: the bytes read, 0 at the file's end, -1 on an
+// error (errno says which).
+std::int64_t read_at(File& file, std::int64_t offset, void* data, std::size_t length);
+
+// Called by a command that will replace the file at a host path, before it reads anything: takes
+// the save lock the game takes (open_locked), waiting as long as a save would for a game to finish
+// its save, and keeps it in lock until close_file; lock stays closed when there is no file yet.
+// not_a_file when something other than a regular file stands there (a device, a FIFO, a
+// directory; a link to a regular file is fine), busy when another program keeps the lock.
+FileFailure lock_for_replacement(File& lock, const std::string& path);
+
+// Replaces the file at a host path (or creates it) with bytes, whole or not at all: written under
+// the hidden temporary name create_whole uses, beside the file (beside a link's target, which is
+// what is replaced), with an existing file's permissions or a new file's under the umask, synced,
+// renamed over the old file, and the folder synced. On a failure the path is as it was and no
+// other file is left behind; not_a_file as for lock_for_replacement.
+FileFailure replace_whole(const std::string& path, std::string_view bytes);
+
+// Whether two host paths lead to one file (through links, or spelt differently).
+bool same_file(const std::string& a, const std::string& b);
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cwctype>
 #include <string>
 #include <thread>
@@ -43,6 +45,9 @@ FileProblem problem_of(DWORD error) {
     case ERROR_FILE_EXISTS:
     case ERROR_ALREADY_EXISTS:
       return FileProblem::taken;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return FileProblem::no_space;
     default:
       return FileProblem::failed;
   }
@@ -147,7 +152,7 @@ bool write_all(HANDLE handle, const char* bytes, std::size_t length, std::int64_
 }
 
 // Reads up to length bytes at offset; -1 on an error.
-long long read_at(HANDLE handle, char* out, std::size_t length, std::int64_t offset) {
+long long read_piece(HANDLE handle, char* out, std::size_t length, std::int64_t offset) {
   OVERLAPPED at{};
   at.Offset = static_cast<DWORD>(offset);
   at.OffsetHigh = static_cast<DWORD>(offset >> 32);
@@ -218,7 +223,11 @@ FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
                            std::to_wstring(::GetTickCount64());
   HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_HIDDEN, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return problem_of(::GetLastError());
+  if (handle == INVALID_HANDLE_VALUE) {
+    // The file is not there yet: a refusal is the folder's.
+    FileProblem problem = problem_of(::GetLastError());
+    return problem == FileProblem::not_permitted ? FileProblem::folder_locked : problem;
+  }
   bool written = write_all(handle, bytes.data(), bytes.size(), 0) && ::FlushFileBuffers(handle);
   DWORD error = ::GetLastError();
   written = ::CloseHandle(handle) && written;
@@ -251,7 +260,7 @@ bool read_file(File& file, std::string& out) {
   std::int64_t offset = 0;
   char chunk[1 << 16];
   for (;;) {
-    long long n = read_at(handle, chunk, sizeof chunk, offset);
+    long long n = read_piece(handle, chunk, sizeof chunk, offset);
     if (n < 0) return false;
     if (n == 0) return true;
     out.append(chunk, static_cast<std::size_t>(n));
@@ -261,7 +270,7 @@ bool read_file(File& file, std::string& out) {
 
 int read_byte_at(File& file, std::int64_t offset) {
   char byte = 0;
-  return read_at(handle_of(file), &byte, 1, offset) == 1 ? static_cast<unsigned char>(byte) : -1;
+  return read_piece(handle_of(file), &byte, 1, offset) == 1 ? static_cast<unsigned char>(byte) : -1;
 }
 
 bool write_at(File& file, std::int64_t offset, const void* data, std::size_t length) {
@@ -283,6 +292,183 @@ bool close_file(File& file) {
   int result = ::_close(file.descriptor);
   file.descriptor = -1;
   return result == 0;
+}
+
+namespace {
+
+// The utility's paths are the system's own narrow ones (the ANSI code page, 932 on a Japanese
+// Windows), as the command line gives them.
+std::wstring wide_path(const std::string& path) {
+  int length = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
+  if (length <= 1) return {};
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
+  wide.resize(static_cast<std::size_t>(length - 1));
+  return wide;
+}
+
+// The C library's number for a Windows error, so that errno and the reasons read as on Linux.
+int errno_of(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+      return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_SHARING_VIOLATION:
+      return EACCES;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+      return ENOSPC;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS:
+      return EEXIST;
+    default:
+      return EIO;
+  }
+}
+
+FileFailure failure(DWORD error, const std::string& what = "") {
+  int number = errno_of(error);
+  std::string reason = std::strerror(number);
+  return {problem_of(error), what.empty() ? reason : what + ": " + reason};
+}
+
+FileFailure directory_refused() {
+  return {FileProblem::not_a_file, std::strerror(EISDIR)};
+}
+
+FileFailure device_refused() {
+  return {FileProblem::not_a_file, "a device, not a regular file"};
+}
+
+// Opens a regular file at a host path for reading, a link followed wherever it leads.
+FileFailure open_regular(File& file, const std::wstring& path) {
+  file.descriptor = -1;
+  if (path.empty()) return failure(ERROR_FILE_NOT_FOUND);
+  if (!usable_wide(path)) return device_refused();
+  HANDLE handle =
+      ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return failure(::GetLastError());
+  BY_HANDLE_FILE_INFORMATION info{};
+  FileFailure result;
+  if (::GetFileType(handle) != FILE_TYPE_DISK) {
+    result = device_refused();
+  } else if (!::GetFileInformationByHandle(handle, &info)) {
+    result = failure(::GetLastError());
+  } else if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+    result = directory_refused();
+  }
+  if (result.problem != FileProblem::none) {
+    ::CloseHandle(handle);
+    return result;
+  }
+  if (!adopt(file, handle, false)) return failure(ERROR_GEN_FAILURE);
+  return {};
+}
+
+}  // namespace
+
+FileFailure open_input(File& file, const std::string& path, std::int64_t& length) {
+  FileFailure result = open_regular(file, wide_path(path));
+  length = result.problem == FileProblem::none ? identify(file).length : -1;
+  return result;
+}
+
+std::int64_t read_at(File& file, std::int64_t offset, void* data, std::size_t length) {
+  long long n = read_piece(handle_of(file), static_cast<char*>(data), length, offset);
+  if (n < 0) errno = errno_of(::GetLastError());
+  return n;
+}
+
+FileFailure read_whole(const std::string& path, std::string& out) {
+  File file;
+  FileFailure result = open_regular(file, wide_path(path));
+  if (result.problem != FileProblem::none) return result;
+  const std::int64_t length = identify(file).length;
+  const std::size_t start = out.size();
+  if (!read_file(file, out)) {
+    result = failure(::GetLastError());
+  } else if (static_cast<std::int64_t>(out.size() - start) != length || identify(file).length != length) {
+    result = {FileProblem::changed, "it changed while it was read (another program writing it?): try again"};
+  }
+  close_file(file);
+  return result;
+}
+
+FileFailure lock_for_replacement(File& lock_file, const std::string& path) {
+  lock_file.descriptor = -1;
+  const std::wstring name = wide_path(path);
+  if (!name.empty() && !usable_wide(name)) return device_refused();
+  // A file renamed over the name while this one waited for the lock is opened anew.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    DWORD attributes = ::GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return {};  // a new file
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return directory_refused();
+    File opened;
+    if (open_regular(opened, name).problem != FileProblem::none) return {};  // replace_whole reports it
+    if (!lock(handle_of(opened))) {
+      close_file(opened);
+      return {FileProblem::busy, "locked by another program"};
+    }
+    Identity identity;
+    if (identity_of(handle_of(opened), identity) && name_leads_to(name, identity)) {
+      lock_file = opened;
+      return {};
+    }
+    close_file(opened);
+  }
+  return {FileProblem::busy, "locked by another program"};
+}
+
+FileFailure replace_whole(const std::string& path, std::string_view bytes) {
+  const std::wstring name = wide_path(path);
+  if (name.empty()) return failure(ERROR_FILE_NOT_FOUND);
+  if (!usable_wide(name)) return device_refused();
+  DWORD attributes = ::GetFileAttributesW(name.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return directory_refused();
+  std::size_t start = base_start(name);
+  std::wstring temporary = name.substr(0, start) + L"." + name.substr(start) + L"." +
+                           std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                           std::to_wstring(::GetTickCount64());
+  HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_HIDDEN, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return failure(::GetLastError(), "cannot write the new file beside it");
+  bool written = write_all(handle, bytes.data(), bytes.size(), 0) && ::FlushFileBuffers(handle);
+  DWORD error = ::GetLastError();
+  written = ::CloseHandle(handle) && written;
+  if (!written) {
+    ::DeleteFileW(temporary.c_str());
+    return failure(error, "cannot write the new file beside it");
+  }
+  // An existing file's read-only mark goes to its replacement, as its permissions do on Linux.
+  DWORD kept =
+      attributes == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : attributes & FILE_ATTRIBUTE_READONLY;
+  if (!::MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    error = ::GetLastError();
+    ::DeleteFileW(temporary.c_str());
+    return failure(error, "cannot rename the new file over it");
+  }
+  ::SetFileAttributesW(name.c_str(), kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept);
+  return {};
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  auto identity_at = [](const std::string& path, Identity& identity) {
+    HANDLE handle = ::CreateFileW(wide_path(path).c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    bool known = identity_of(handle, identity);
+    ::CloseHandle(handle);
+    return known;
+  };
+  Identity first;
+  Identity second;
+  return identity_at(a, first) && identity_at(b, second) && first == second;
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ headless::Script script;
 std::size_t next_action = 0;
 long stalled_reads = 0;
 // The host's clock: it moves only when the script says that time passes, so runs are repeatable.
-std::uint32_t clock_ms = 0;
+std::uint64_t clock_ms = 0;
 
 [[noreturn]] void fail(const std::string& why) {
   std::fprintf(stderr, "scenario: %s\n", why.c_str());
@@ -54,7 +54,7 @@ void apply(const headless::Action& action) {
     case Kind::idle:
       break;
     case Kind::wait:
-      clock_ms += static_cast<std::uint32_t>(action.x);
+      clock_ms += static_cast<std::uint64_t>(action.x);
       break;
     case Kind::type: {
       if (!m.conversion_on)
@@ -176,7 +176,7 @@ void warp_pointer(int x, int y) {
   machine().mouse.host_y = y;
 }
 
-std::uint32_t ticks_ms() {
+std::uint64_t ticks_ms() {
   return clock_ms;
 }
 

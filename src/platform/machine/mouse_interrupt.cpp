@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "platform/detail/host.h"
-#include "platform/dos/detail/host_service.h"
+#include "platform/machine/detail/host_wait.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/mouse_interrupt.h"
 

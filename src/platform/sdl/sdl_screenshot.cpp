@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/detail/host_service.h"
 #include "platform/machine/detail/frame.h"
+#include "platform/machine/detail/host_wait.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/png/png_writer.h"
-#include "platform/sdl/screenshot_place.h"
+#include "platform/sdl/screenshot_host.h"
 
 namespace platform::sdl {
 
@@ -23,7 +23,7 @@ void save_screenshot() {
     rgb[3 * i + 2] = c.b;
   }
   std::string folder = pictures_folder();
-  std::string base = folder + "/mojitsunagi-" + local_time_stamp();
+  std::string base = folder + "/mojitsunagi-" + time_stamp();
   // Two shots in one second get a number rather than replacing the first.
   for (int copy = 1; copy <= 99; ++copy) {
     // Appended piece by piece: GCC 12 at -O3 (the bench preset) takes the one-expression form

@@ -1,0 +1,136 @@
+// What the utility refuses to read or to replace: anything but a regular file. A FIFO would block
+// it and a device would feed it without end; a device or a FIFO named as the output would be
+// replaced by a regular file.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "dic_story.h"
+#include "support/default_dictionary.h"
+
+namespace {
+
+using dic_story::run_dic;
+using scenario::Outcome;
+using scenario::Story;
+
+// A FIFO with no writer, in a folder of its own (made once for all cases).
+const std::string& fifo_path() {
+  static const std::string path = [] {
+    std::string folder = ::testing::TempDir() + "dic-fifo-XXXXXX";
+    if (::mkdtemp(folder.data()) == nullptr) return std::string();
+    std::string fifo = folder + "/pipe";
+    return ::mkfifo(fifo.c_str(), 0600) == 0 ? fifo : std::string();
+  }();
+  return path;
+}
+
+// The kind of what stands at path, by its mode bits (0 when nothing does).
+unsigned kind_of(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+struct Refusal {
+  dic::Arguments arguments;  // "FIFO" stands for the FIFO's path
+  std::string named;         // the path the message names
+  std::string message;       // after "mojitsunagi-dic: "
+};
+
+class DicRefusesWhatIsNoFile : public ::testing::TestWithParam<Refusal> {};
+
+// A case's name: its arguments, letters and digits only.
+std::string case_name(const ::testing::TestParamInfo<Refusal>& info) {
+  std::string name;
+  for (const std::string& argument : info.param.arguments) {
+    for (char c : argument) {
+      if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    name += '_';
+  }
+  return name + std::to_string(info.index);
+}
+
+TEST_P(DicRefusesWhatIsNoFile, WithAClearMessageAndExitTwoAndNothingReplaced) {
+  ASSERT_FALSE(fifo_path().empty());
+  dic::Arguments arguments = GetParam().arguments;
+  for (std::string& argument : arguments) {
+    if (argument == "FIFO") argument = fifo_path();
+  }
+  const std::string named = GetParam().named == "FIFO" ? fifo_path() : GetParam().named;
+  const unsigned kind = kind_of(named);
+  Story story = Story{}
+                    .file("d.dic", default_dictionary::entry_line("日本", "にほん") + "\x1A")
+                    .file("words.txt", "学校\tがっこう\n");
+  Outcome outcome = run_dic(story, arguments);
+  EXPECT_EQ(outcome.exit_code, 2);
+  const std::string message = GetParam().message;
+  EXPECT_EQ(outcome.error_output, "mojitsunagi-dic: " + message.substr(0, message.find("%s")) + named +
+                                      message.substr(message.find("%s") + 2) + "\n");
+  EXPECT_EQ(outcome.standard_output, "");
+  EXPECT_FALSE(outcome.has_file("out.dic"));
+  EXPECT_EQ(kind_of(named), kind) << "what stood at " << named << " was replaced";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DicRefusesWhatIsNoFile,
+    ::testing::Values(
+        Refusal{{"list", "FIFO"}, "FIFO", "cannot read %s: a FIFO, not a regular file"},
+        Refusal{{"check", "FIFO"}, "FIFO", "cannot read %s: a FIFO, not a regular file"},
+        Refusal{{"next", "日", "FIFO"}, "FIFO", "cannot read %s: a FIFO, not a regular file"},
+        Refusal{{"stats", "FIFO"}, "FIFO", "cannot read %s: a FIFO, not a regular file"},
+        Refusal{{"import", "FIFO", "-o", "out.dic"}, "FIFO", "cannot read %s: a FIFO, not a regular file"},
+        Refusal{{"merge", "d.dic", "FIFO", "-o", "out.dic"},
+                "FIFO",
+                "cannot read %s: a FIFO, not a regular file"},
+        Refusal{{"list", "/dev/zero"}, "/dev/zero", "cannot read %s: a device, not a regular file"},
+        Refusal{{"check", "/dev/zero"}, "/dev/zero", "cannot read %s: a device, not a regular file"},
+        Refusal{{"next", "日", "/dev/zero"}, "/dev/zero", "cannot read %s: a device, not a regular file"},
+        Refusal{{"stats", "/dev/zero"}, "/dev/zero", "cannot read %s: a device, not a regular file"},
+        Refusal{{"merge", "d.dic", "/dev/zero", "-o", "out.dic"},
+                "/dev/zero",
+                "cannot read %s: a device, not a regular file"},
+        Refusal{{"import", "/dev/zero", "-o", "out.dic"},
+                "/dev/zero",
+                "cannot read %s: a device, not a regular file"},
+        Refusal{{"import", ".", "words.txt", "-o", "out.dic"}, ".", "cannot read %s: Is a directory"}),
+    case_name);
+
+INSTANTIATE_TEST_SUITE_P(Outputs, DicRefusesWhatIsNoFile,
+                         ::testing::Values(Refusal{{"merge", "d.dic", "-o", "/dev/null"},
+                                                   "/dev/null",
+                                                   "cannot write %s: a device, not a regular file"},
+                                           Refusal{{"import", "words.txt", "-o", "/dev/null"},
+                                                   "/dev/null",
+                                                   "cannot write %s: a device, not a regular file"},
+                                           Refusal{{"merge", "d.dic", "-o", "FIFO"},
+                                                   "FIFO",
+                                                   "cannot write %s: a FIFO, not a regular file"},
+                                           Refusal{{"import", "words.txt", "-o", "FIFO"},
+                                                   "FIFO",
+                                                   "cannot write %s: a FIFO, not a regular file"}),
+                         case_name);
+
+TEST(DicOutput, ALinkToARegularFileStaysAllowedAndItsTargetIsReplaced) {
+  std::string folder = ::testing::TempDir() + "dic-link-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  std::ofstream(folder + "/real.dic", std::ios::binary) << "old";
+  ASSERT_EQ(::symlink("real.dic", (folder + "/link.dic").c_str()), 0);
+  Outcome outcome = run_dic(Story{}.file("words.txt", "学校\tがっこう\n"),
+                            {"import", "words.txt", "-o", folder + "/link.dic"});
+  EXPECT_EQ(outcome.exit_code, 0) << outcome.error_output;
+  struct stat link {};
+  ASSERT_EQ(::lstat((folder + "/link.dic").c_str(), &link), 0);
+  EXPECT_TRUE(S_ISLNK(link.st_mode));
+  std::ifstream real(folder + "/real.dic", std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, default_dictionary::entry_line("学校", "がっこう") + "\x1A");
+}
+
+}  // namespace

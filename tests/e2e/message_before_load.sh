@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A dictionary of 3,000,000 entries takes seconds to read: while it is read, the window shows the
+# opponent's message 4 ("今準備をしているから"), and the menu's message 3 comes after it.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
+
+awk 'BEGIN { for (i = 0; i < 3000000; ++i) printf "\"日本\",\"にっぽん\"\r\n"; printf "\032" }' |
+  iconv -f UTF-8 -t CP932 >"$work/wordlink.dic"
+
+start_x
+start_game
+await_pixel dialog 130 200 "204,204,204"
+point 242 152
+screenshot choice
+choice=$(balloon choice)
+xdotool click 1
+# Every balloon the window shows from the click on, until one has stood for two seconds: the menu's.
+balloons=()
+stood=0
+for n in $(seq 300); do
+  timeout 10 import -window "$window" "$work/shot.png" 2>/dev/null || continue
+  now=$(balloon shot)
+  if [[ ${#balloons[@]} -gt 0 && $now == "${balloons[-1]}" ]]; then
+    stood=$((stood + 1))
+    [[ $stood -ge 10 ]] && break
+  else
+    balloons+=("$now")
+    cp "$work/shot.png" "$work/balloon-${#balloons[@]}.png"
+    stood=0
+  fi
+  sleep 0.2
+done
+menu=${balloons[-1]}
+[[ $menu != "$choice" ]] || fail "the balloon never left the dictionary choice"
+# Between the choice and the menu the window showed the message of the load, before the menu's.
+loading=
+for b in "${balloons[@]}"; do
+  [[ $b != "$choice" && $b != "$menu" ]] && loading=$b
+done
+[[ -n $loading ]] || fail "no message was seen between the choice and the menu: ${#balloons[@]} balloons"
+echo "balloons seen: ${#balloons[@]}"
+close_game
+[[ $exit_code -eq 0 ]] || fail "exit code $exit_code after closing the window"
+echo "ok"

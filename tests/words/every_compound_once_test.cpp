@@ -1,0 +1,241 @@
+// Around a save that fails, and around another program holding or changing the file: every
+// compound the game learned reaches its file once, or is named on standard error, and the game
+// says the cause.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/entry.h"
+#include "support/play_story.h"
+#include "support/scenario.h"
+#include "words/dictionary_file.h"
+#include "words/dictionary_fixture.h"
+#include "words/word_list.h"
+
+namespace {
+
+using namespace dictionary_fixture;
+using scenario::Outcome;
+using scenario::Story;
+
+// The whole game as the player's story tells it, started as the body of a scenario after setup.
+void run_whole_game(const std::function<void()>& setup) {
+  setup();
+  char name[] = "mojitsunagi";
+  char* argv[] = {name, nullptr};
+  shell::run(1, argv);
+}
+
+// The player's file, readable but not writable, until SIGUSR1 (the story's signal step) makes it
+// writable again: saves fail until then.
+void read_only_until_signalled() {
+  ::chown("wordlink.dic", player_uid, player_uid);
+  ::chmod("wordlink.dic", 0444);
+  // The scenario's own folder takes the player's snapshots.
+  ::chmod("..", 0777);
+  become_player();
+  std::signal(SIGUSR1, [](int) { ::chmod("wordlink.dic", 0644); });
+}
+
+// The working folder becomes a disk of its own that is full: a tmpfs of one page, filled, in a
+// mount namespace of the scenario's child. False where namespaces cannot be had (not root).
+bool on_a_full_disk() {
+  char folder[4096];
+  if (::getcwd(folder, sizeof folder) == nullptr || ::unshare(CLONE_NEWNS) != 0 ||
+      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("tmpfs", folder, "tmpfs", 0, "size=4k") != 0 || ::chdir(folder) != 0) {
+    return false;
+  }
+  int filler = ::open("filler", O_WRONLY | O_CREAT, 0644);
+  const char page[4096] = {};
+  while (::write(filler, page, sizeof page) > 0) {
+  }
+  ::close(filler);
+  return true;
+}
+
+// おしえる with a compound.
+Story& teach_from_menu(Story& story, const std::string& compound, const std::string& reading) {
+  play_story::click_menu(story, play_story::teach_x);
+  return play_story::answer(story, compound, reading);
+}
+
+// もうやめる, then せんしゅのこうたい.
+Story& change_player(Story& story) {
+  return play_story::click_menu(story, play_story::quit_x)
+      .idle()
+      .click(play_story::option_x, play_story::first_option_y);
+}
+
+// A dictionary of 1,600 different compounds, so that two openings drawn after different numbers
+// of draws differ.
+std::string many_compounds() {
+  const std::vector<std::string> kanji = {"日", "本", "学", "校", "山", "川", "田", "中", "大", "小",
+                                          "上", "下", "右", "左", "花", "木", "水", "火", "金", "土",
+                                          "月", "年", "人", "口", "目", "耳", "手", "足", "力", "石",
+                                          "竹", "糸", "虫", "貝", "車", "雨", "空", "天", "気", "王"};
+  std::string text;
+  for (const std::string& first : kanji) {
+    for (const std::string& second : kanji) text += line(first + second, "よみ");
+  }
+  return text + "\x1A";
+}
+
+// The opening after three passes of the menu, each sleeping for `milliseconds` of the scripted
+// clock; the outcome of the run, its opening in the snapshot "opening".
+Outcome opening_after_sleeps(int milliseconds, int timeout_seconds = 60) {
+  Story story;
+  story.file("wordlink.dic", many_compounds());
+  play_story::choose_shared(story).wait(milliseconds).wait(milliseconds).wait(milliseconds);
+  play_story::start_game(story).snapshot("opening").stop();
+  return scenario::run_game(story, {}, timeout_seconds);
+}
+
+std::string opening_of(const Outcome& outcome) {
+  return outcome.snapshots.count("opening") ? outcome.snapshots.at("opening").text(28, 7, 4) : "(none)";
+}
+
+const std::string unwritten_heading =
+    "ファイルに書き込めなかったことばです。次の行を辞書に書き足せば、もとどおりになります。\n";
+
+struct OnceCase {
+  const char* name;
+  std::function<Outcome()> run;
+  int exit_code;
+  std::string error_output;  // standard error, UTF-8
+  std::function<void(const Outcome&)> check;
+};
+
+std::ostream& operator<<(std::ostream& out, const OnceCase& c) {
+  return out << c.name;
+}
+
+class EveryCompoundOnce : public ::testing::TestWithParam<OnceCase> {};
+
+TEST_P(EveryCompoundOnce, ReachesItsFileOnceOrIsNamed) {
+  const OnceCase& c = GetParam();
+  Outcome outcome = c.run();
+  EXPECT_EQ(outcome.exit_code, c.exit_code);
+  EXPECT_EQ(outcome.error_output, c.error_output);
+  c.check(outcome);
+}
+
+const std::vector<OnceCase> once_cases = {
+    // A compound pending after a failed save, played again in the next game, is the pending
+    // entry: not learned a second time.
+    {"APendingCompoundPlayedAgainIsWrittenOnce",
+     [] {
+       return scenario::run(Story{}.file("wordlink.dic", defaults + "\x1A"), [] {
+         scenario::open_screen();
+         words::load_dictionary();
+         rules::prepare_game();
+         play("本学");
+         limit_file_size(104);
+         words::save_new_entries();
+         lift_file_size_limit();
+         rules::prepare_game();
+         play("本学");
+         play("学校");
+         words::save_new_entries();
+       });
+     },
+     0, failure_line,
+     [](const Outcome& o) {
+       EXPECT_EQ(o.file("wordlink.dic"), defaults + line("学校", "よみ") + line("本学", "よみ") + "\x1A");
+     }},
+
+    // Taught while the file cannot be written; the player changes, comes back to the same file,
+    // and the file can be written again: the compound is written once, and the warning stood
+    // again on coming back.
+    {"AChangeOfPlayerKeepsWhatIsPendingForItsFile",
+     [] {
+       Story story;
+       story.file("wordlink.dic", defaults + "\x1A");
+       play_story::choose_shared(story);
+       teach_from_menu(story, "学校", "がっこう");
+       change_player(story);
+       play_story::choose_shared(story).snapshot("back").signal(SIGUSR1);
+       play_story::quit(story);
+       return scenario::run(story, [] { run_whole_game(read_only_until_signalled); });
+     },
+     0, failure_line + failure_line + failure_line,
+     [](const Outcome& o) {
+       EXPECT_EQ(o.file("wordlink.dic"), defaults + line("学校", "がっこう") + "\x1A");
+       EXPECT_EQ(o.snapshots.at("back").row(25), warning);
+     }},
+
+    // A quit that still cannot write ends with exit code 1 and names each compound, also those
+    // of a dictionary left at a change of player, as lines to paste back.
+    {"AQuitThatCannotWriteNamesEachCompound",
+     [] {
+       Story story;
+       story.file("wordlink.dic", defaults + "\x1A");
+       play_story::choose_shared(story);
+       teach_from_menu(story, "学校", "がっこう");
+       teach_from_menu(story, "校長", "こうちょう");
+       change_player(story);
+       play_story::choose_personal(story, "たろう");
+       teach_from_menu(story, "山道", "やまみち");
+       play_story::quit(story);
+       return scenario::run(story, [] { run_whole_game(read_only_until_signalled); });
+     },
+     1,
+     failure_line + failure_line + failure_line + failure_line + unwritten_heading +
+         "wordlink.dic：\n\"学校\",\"がっこう\"\n\"校長\",\"こうちょう\"\n",
+     [](const Outcome& o) {
+       EXPECT_EQ(o.file("wordlink.dic"), defaults + "\x1A");
+       EXPECT_EQ(o.file("たろう.dic"), defaults + line("山道", "やまみち") + "\x1A");
+     }},
+    // The menu's clock passes 2^32 milliseconds (49.7 days) while it sleeps: the menu still
+    // answers, and a pass draws at most an hour's worth of numbers.
+    {"TheMenuAnswersAfterTheMillisecondClockPasses32Bits",
+     [] { return opening_after_sleeps(0x7FFFFFFF, 20); }, 98, "",
+     [](const Outcome& o) {
+       const Outcome hour = opening_after_sleeps(3600 * 1000);
+       const Outcome shorter = opening_after_sleeps(3599 * 1000);
+       EXPECT_EQ(opening_of(o), opening_of(hour));
+       EXPECT_NE(opening_of(hour), opening_of(shorter)) << "a pass under an hour draws what it slept";
+     }},
+    // A new dictionary on a full disk names the full disk, not the file.
+    {"ANewDictionaryOnAFullDiskSaysTheDiskIsFull",
+     [] {
+       return scenario::run(Story{}, [] {
+         if (!on_a_full_disk()) {
+           scenario::report("skipped", "no mount namespace");
+           return;
+         }
+         scenario::open_screen();
+         words::load_dictionary();
+       });
+     },
+     1, "ファイルが作成できません。\nwordlink.dic：ディスクに空きがありません。\n",
+     [](const Outcome& o) { EXPECT_EQ(o.reported("skipped"), "(not reported)") << "run as root"; }},
+
+    // A new dictionary in a folder the player may not write names the folder: there is no file.
+    {"ANewDictionaryInAFolderThatCannotBeWrittenBlamesTheFolder",
+     [] {
+       return scenario::run(Story{}, [] {
+         ::chmod(".", 0555);
+         if (::geteuid() == 0 && (::setgid(player_uid) != 0 || ::setuid(player_uid) != 0)) std::abort();
+         scenario::open_screen();
+         words::load_dictionary();
+       });
+     },
+     1,
+     "ファイルが作成できません。\nwordlink.dic：このフォルダにはファイルを作れません（書き込む許可がないか、"
+     "読み出し専用のディスクです）。\n",
+     [](const Outcome& o) { EXPECT_FALSE(o.has_file("wordlink.dic")); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryCompoundOnce, ::testing::ValuesIn(once_cases),
+                         [](const ::testing::TestParamInfo<OnceCase>& info) { return info.param.name; });
+
+}  // namespace
