@@ -27,3 +27,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${MOJITSUNAGI_FONT_FILE} ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex
   DEPENDS ${MOJITSUNAGI_FONT_FILE})
 add_custom_target(test_font ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex)
+
+# The real game under Wine in Xvfb, alone: its typed kanji go through the X server's keymap.
+add_test(NAME windows.play_game COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/play_game.sh $<TARGET_FILE:mojitsunagi>)
+set_tests_properties(windows.play_game PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
