@@ -10,7 +10,7 @@ exe=$binary
 cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$work/"
 # A prefix of this test's own, copied from one made once: a Wine session keeps the display of its
 # first program, so a session shared with the headless tests (or another display) shows nothing.
-template=$(cd "$(dirname "$exe")" && pwd)/wine-template
+template=${MOJITSUNAGI_WINE_TEMPLATE:-$(cd "$(dirname "$exe")" && pwd)/wine-template}
 WINEPREFIX=$template "$wine_run" --boot
 cp -a "$template" "$work/prefix"
 export WINEPREFIX=$work/prefix
