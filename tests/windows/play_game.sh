@@ -4,44 +4,17 @@
 # turns into the window's characters), the learned compounds byte-exact in the file; then a
 # second player whose personal dictionary is made as たろう.dic, and Alt+F4 closing the window,
 # which saves and ends with exit code 0. Argument: the .exe.
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.bash"
-wine_run=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-run
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 exe=$binary
+own_prefix "$exe"
 cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$work/"
-# A prefix of this test's own, copied from one made once: a Wine session keeps the display of its
-# first program, so a session shared with the headless tests (or another display) shows nothing.
-template=${MOJITSUNAGI_WINE_TEMPLATE:-$(cd "$(dirname "$exe")" && pwd)/wine-template}
-WINEPREFIX=$template "$wine_run" --boot
-cp -a "$template" "$work/prefix"
-export WINEPREFIX=$work/prefix
-# The session's programs end with the test.
-trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
 
 exec_game() {
   exec "$wine_run" "$work/$(basename "$exe")" "$@"
 }
 
-# Wine's windows carry the program's name as their class.
-await_window() {
-  local found seen= started=$SECONDS
-  window=
-  while ((SECONDS - started < wait_seconds)); do
-    found=$(timeout 5 xwininfo -root -tree 2>/dev/null | awk '/\("mojitsunagi.exe" "mojitsunagi.exe"\)/ {print $1; exit}' || true)
-    [[ -n "$found" ]] && ! timeout 5 xwininfo -id "$found" 2>/dev/null | grep -q 'IsViewable' && found=
-    if [[ -n "$found" && "$found" == "$seen" ]]; then
-      window=$found
-      return 0
-    fi
-    seen=$found
-    alive "its window"
-    sleep 0.2
-  done
-  fail "no window appeared within $wait_seconds s: $(xwininfo -root -tree 2>&1 | head -n 12)"
-}
-
-# Alt+F4, which Windows turns into the window's close.
 close_game() {
-  xdotool windowfocus --sync "$window" key alt+F4
+  press_alt_f4
   wait_exit
 }
 

@@ -31,3 +31,7 @@ add_custom_target(test_font ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.h
 # The real game under Wine in Xvfb, alone: its typed kanji go through the X server's keymap.
 add_test(NAME windows.play_game COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/play_game.sh $<TARGET_FILE:mojitsunagi>)
 set_tests_properties(windows.play_game PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+
+# The installer under Wine: installed, started from its entry, uninstalled.
+add_test(NAME windows.installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.sh ${WINDOWS_INSTALLER})
+set_tests_properties(windows.installer PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
