@@ -35,8 +35,14 @@ installed=(LICENSE.txt README.ja.md README.md mojitsunagi.exe unifont-GPL-2.txt 
 "$wine_run" start "$(winepath -w "$entry")"
 await_window
 await_pixel dialog 130 200 "204,204,204"
-click 242 152
-await_pixel menu 300 230 "0,0,255"
+# A program started through the shell may come up behind: the first click can go to raising it.
+xdotool windowfocus --sync "$window" windowraise "$window"
+chosen=
+for attempt in 1 2 3; do
+  click 242 152
+  shows_pixel 30 menu 300 230 "0,0,255" && chosen=1 && break
+done
+[[ -n "$chosen" ]] || fail "the dictionary dialog took no click (see $work/menu.png)"
 [[ -f "$appdata/mojitsunagi/wordlink.dic" ]] || fail "the shared dictionary is not in %APPDATA%\\mojitsunagi"
 press_alt_f4
 window_gone() { ! xwininfo -id "$window" >/dev/null 2>&1; }

@@ -21,6 +21,13 @@ foreach(subsystem platform shell mouse widgets words rules icon)
   set_tests_properties(windows.${subsystem} PROPERTIES TIMEOUT 300)
 endforeach()
 target_include_directories(test_icon PRIVATE ${CMAKE_SOURCE_DIR}/tools/icon)
+
+# The Windows host's own: its files, the names kept for devices.
+set(TESTS_windows windows/files_windows_test.cpp)
+add_executable(test_windows ${TESTS_windows})
+target_link_libraries(test_windows PRIVATE mojitsunagi_test_support)
+add_test(NAME windows.host COMMAND test_windows)
+set_tests_properties(windows.host PROPERTIES TIMEOUT 120)
 # The glyphs beside the test programs, as beside the game.
 add_custom_command(
   OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex

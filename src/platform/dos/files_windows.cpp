@@ -179,6 +179,9 @@ FileProblem open_existing(File& file, const char* sjis_name, bool writing) {
   // A symbolic link or junction could send the game's writes into any file of the player's.
   if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return FileProblem::untrusted_link;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileProblem::not_a_file;
+  // Refused by its mark rather than by the open, which an administrator's (or Wine's root's)
+  // rights may let through.
+  if (writing && (attributes & FILE_ATTRIBUTE_READONLY)) return FileProblem::not_permitted;
   // Shared for deletion too, so that another window can rename a new file over the name.
   HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | (writing ? GENERIC_WRITE : 0),
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
