@@ -2,7 +2,8 @@
 # wordlink.dic as something other than a plain file of the player's: a link of the player's to a
 # file of the player's is played; a link to nowhere and a FIFO end the game with a message and
 # exit code 1 and stay as they were (and the window never freezes); a file the player may only
-# read is played, the window says that the new compound is kept, and quitting is normal.
+# read is played, the window says that the new compound is kept, and a quit that still cannot
+# write it ends with exit code 1 and names it on standard error.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
 sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
@@ -85,7 +86,13 @@ teach 本気 ほんき
 # The bottom row says so in red, and the game goes on.
 await_pixel warning 20 392 "255,0,0"
 kill -0 "$game_pid" || fail "the game ended on a read-only dictionary"
-quit_through_dialog read-only
+# The quit cannot write it either: exit code 1, and the compound named as a line to paste back.
+click 272 344
+await_pixel quit_dialog 130 200 "204,204,204"
+click 242 200
+wait_exit
+[[ $exit_code -eq 1 ]] || fail "read-only: exit code $exit_code"
 cmp -s "$work/wordlink.dic" "$work/before.dic" || fail "the read-only dictionary changed"
 grep -q "ファイルに書き込めませんでした。" "$work/stderr" || fail "read-only: nothing on standard error"
+grep -qx '"本気","ほんき"' "$work/stderr" || fail "read-only: 本気 is not named on standard error"
 echo "ok"
