@@ -13,33 +13,20 @@
 #include <dirent.h>
 
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "dic_binary.h"
 #include "dic_story.h"
 #include "support/default_dictionary.h"
 
 namespace {
 
 using default_dictionary::entry_line;
-
-std::string read_whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void write_whole(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string make_folder() {
-  std::string folder = ::testing::TempDir() + "dic-XXXXXX";
-  return ::mkdtemp(folder.data()) != nullptr ? folder : "";
-}
+using dic_binary::exec_dic;
+using dic_binary::make_folder;
+using dic_binary::read_whole;
+using dic_binary::write_whole;
 
 // The names in folder, without "." and ".."; the hidden ones too when hidden is true.
 std::vector<std::string> names_in(const std::string& folder, bool hidden = false) {
@@ -53,16 +40,6 @@ std::vector<std::string> names_in(const std::string& folder, bool hidden = false
   }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// In a child: the working folder and the arguments; never returns.
-[[noreturn]] void exec_dic(const std::string& folder, const dic::Arguments& arguments) {
-  if (::chdir(folder.c_str()) != 0) ::_exit(127);
-  std::vector<char*> argv = {const_cast<char*>(MOJITSUNAGI_DIC)};
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  ::execv(MOJITSUNAGI_DIC, argv.data());
-  ::_exit(127);
 }
 
 // Starts the binary with its output in files of the folder; the result is the child's pid.
@@ -177,12 +154,10 @@ std::string many_entries(std::size_t count) {
   return text + "\x1A";
 }
 
-// What merge writes on its standard error when that is a terminal (true) or a file.
-std::string merge_stderr(std::size_t entries, bool terminal) {
-  const std::string folder = make_folder();
-  write_whole(folder + "/big.dic", many_entries(entries));
+// What the binary writes on its standard error when that is a terminal (true) or a file.
+std::string stderr_of(const std::string& folder, const dic::Arguments& arguments, bool terminal) {
   if (!terminal) {
-    run_binary(folder, {"merge", "big.dic", "-o", "out.dic"}, false);
+    run_binary(folder, arguments, false);
     return read_whole(folder + "/.stderr");
   }
   int master = -1;
@@ -190,7 +165,7 @@ std::string merge_stderr(std::size_t entries, bool terminal) {
   if (child == 0) {
     int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, 1);
-    exec_dic(folder, {"merge", "big.dic", "-o", "out.dic"});
+    exec_dic(folder, arguments);
   }
   std::string seen;
   char chunk[4096];
@@ -202,6 +177,13 @@ std::string merge_stderr(std::size_t entries, bool terminal) {
   ::waitpid(child, &status, 0);
   EXPECT_EQ(status, 0);
   return seen;
+}
+
+// What merge writes on its standard error when that is a terminal (true) or a file.
+std::string merge_stderr(std::size_t entries, bool terminal) {
+  const std::string folder = make_folder();
+  write_whole(folder + "/big.dic", many_entries(entries));
+  return stderr_of(folder, {"merge", "big.dic", "-o", "out.dic"}, terminal);
 }
 
 TEST(DicProgress, ABarOnATerminalForMoreThanAHundredThousandEntries) {
@@ -218,6 +200,21 @@ TEST(DicProgress, NoBarForLessWorkOrWhenStandardErrorIsNoTerminal) {
     std::string shown = merge_stderr(entries, terminal);
     EXPECT_EQ(shown.find("["), std::string::npos) << shown.substr(0, 400);
     EXPECT_NE(shown.find("kept " + std::to_string(entries)), std::string::npos) << shown;
+  }
+}
+
+// Import's bar goes by the bytes of its sources, the pairs being checked as they are found: more
+// than two megabytes draw it.
+TEST(DicProgress, ImportsBarCountsTheBytesOfItsSources) {
+  for (auto [lines, shown] : {std::pair{100000u, true}, std::pair{50000u, false}}) {
+    const std::string folder = make_folder();
+    std::string words;
+    for (std::size_t i = 0; i < lines; ++i) words += "学校\tがっこう\t" + std::to_string(i) + "\n";
+    write_whole(folder + "/words.txt", words);
+    std::string seen = stderr_of(folder, {"import", "words.txt", "-o", "out.dic"}, true);
+    const std::string full = "] 100% of " + std::to_string(words.size()) + " bytes";
+    EXPECT_EQ(seen.find(full) != std::string::npos, shown) << words.size() << seen.substr(0, 400);
+    EXPECT_NE(seen.find("kept 1,"), std::string::npos) << seen.substr(0, 400);
   }
 }
 

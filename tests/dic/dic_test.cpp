@@ -6,7 +6,9 @@
 #include <string>
 
 #include "dic_story.h"
+#include "platform/text/encoding.h"
 #include "support/default_dictionary.h"
+#include "words/dictionary_reader.h"
 
 namespace {
 
@@ -26,6 +28,31 @@ TEST(DicList, PrintsEveryEntryAsTheGameLoadsIt) {
   Outcome outcome = run_dic(Story{}.file("my.dic", file), {"list", "my.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.standard_output, "日本\tにっぽん\n本日\tほんじつ\n入\t\n口\tいりぐち\n当日\t\n");
+}
+
+// The file is listed a block of a megabyte at a time: tokens across a block's end, one longer
+// than a block, a zero byte inside a piece and the end mark in a later block come out as the
+// reader finds them in the whole text.
+TEST(DicList, AFileOfManyBlocksListsAsTheWholeTextReads) {
+  std::string file;
+  for (int i = 0; file.size() < 1500000; ++i) {
+    file += entry_line(i % 2 ? "日本" : "本日", i % 3 ? "にっぽん" : "ほんじつ");
+    if (i % 1000 == 7) file += std::string("\"X\0Y\",\"") + sjis("あ") + "\"  ";
+  }
+  file += std::string(1200000, 'Q') + "," + sjis("ながい") + "\n";
+  while (file.size() < 2700000) file += entry_line("学校", "がっこう");
+  file += "\x1A" + entry_line("隠れ", "かくれ");
+  std::string text = file;
+  std::string expected;
+  words::read_entries(text, [&expected](const words::Token& token) {
+    expected += platform::sjis_to_utf8(token.compound.data()) + "\t" +
+                platform::sjis_to_utf8(token.reading.data()) + "\n";
+    return true;
+  });
+  Outcome outcome = run_dic(Story{}.file("big.dic", file), {"list", "big.dic"});
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_GT(expected.size(), 2500000u);
+  EXPECT_TRUE(outcome.standard_output == expected) << "the listing differs from the reader's entries";
 }
 
 TEST(DicList, AMissingFileIsAnErrorAndIsNotCreated) {
@@ -63,10 +90,34 @@ TEST(DicCheck, ReportsByLineWhatTheGameWouldReadOtherwise) {
       "d.dic:4: 日本語: the compound is longer than 2 characters\n"
       "d.dic:5: 学校: the reading holds a character that is not hiragana\n"
       "d.dic:6: 日\uFFFD: the compound is not valid Shift-JIS\n"
+      "d.dic:6: 日\uFFFD: a duplicate of line 2\n"
       "d.dic:7: 日本: a duplicate of line 1\n"
       "d.dic:8: 7 bytes after the end mark (1Ah) are never read, nor is anything the game saves behind them\n"
       "d.dic:8: the last line has no line end: the next entry the game saves joins it and is lost on "
       "loading\n");
+}
+
+// A zero byte ends a compound for the game, and so does a lead byte right before the end: check,
+// stats and merge all take such spellings as the compound before them, as the game compares them.
+TEST(DicCheck, StatsAndMergeOneNotionOfTheSameCompound) {
+  const std::string lone_lead = sjis("語").substr(0, 1);
+  const std::string file = entry_line("日本", "にほん") + sjis("\"日本") + std::string(1, '\0') +
+                           sjis("語\",\"にほんご\"\r\n\"日本") + lone_lead + sjis("\",\"にっぽん\"\r\n") +
+                           "\x1A";
+  Story story = Story{}.file("d.dic", file);
+  Outcome checked = run_dic(story, {"check", "d.dic"});
+  EXPECT_NE(checked.standard_output.find("d.dic:2: 日本: a duplicate of line 1\n"), std::string::npos)
+      << checked.standard_output;
+  EXPECT_NE(
+      checked.standard_output.find(": a duplicate of line 1\n", checked.standard_output.find("d.dic:3:")),
+      std::string::npos)
+      << checked.standard_output;
+  Outcome stats = run_dic(story, {"stats", "d.dic", "--tsv"});
+  EXPECT_NE(stats.standard_output.find("distinct compounds\t1\n"), std::string::npos)
+      << stats.standard_output;
+  EXPECT_NE(stats.standard_output.find("duplicates\t2\n"), std::string::npos) << stats.standard_output;
+  Outcome merged = run_dic(story, {"merge", "d.dic", "-o", "out.dic"});
+  EXPECT_EQ(merged.file("out.dic"), entry_line("日本", "にほん") + "\x1A");
 }
 
 TEST(DicCheck, TakesTheLengthLimitAsTheGameDoes) {
@@ -130,12 +181,12 @@ TEST(DicImport, KeepsWhatTheGameWouldAcceptFromTabListsAndSkkDictionaries) {
                                          entry_line("合校", "がっこう") + entry_line("電気", "でんき") +
                                          entry_line("伝記", "でんき") + entry_line("電機", "でんき") +
                                          entry_line("東京", "とうきょう") + "\x1A");
-  EXPECT_EQ(outcome.error_output,
-            "mojitsunagi-dic: words.txt: tab-separated UTF-8, 9 pairs\n"
-            "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary, 6 pairs\n"
-            "mojitsunagi-dic: read 15 pairs, kept 7, dropped 8: 3 not all kanji, 2 not 2 to 2 characters, 1 "
-            "reading "
-            "not all hiragana, 2 duplicate compound\n");
+  EXPECT_EQ(
+      outcome.error_output,
+      "mojitsunagi-dic: words.txt: tab-separated list in UTF-8, 9 pairs\n"
+      "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary in EUC-JP, 6 pairs\n"
+      "mojitsunagi-dic: read 15 pairs, kept 7, dropped 8: 3 not all kanji, 2 not 2 characters, 1 reading "
+      "not all hiragana, 0 proper names, 2 duplicate compound\n");
 }
 
 TEST(DicImport, LongerCompoundsWithMaxAndTheOutputOnStandardOutput) {
@@ -143,6 +194,8 @@ TEST(DicImport, LongerCompoundsWithMaxAndTheOutputOnStandardOutput) {
                             {"import", "--max", "4", "w.txt"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.standard_output, entry_line("日本国民", "にほんこくみん") + "\x1A");
+  EXPECT_NE(outcome.error_output.find(", 1 not 2 to 4 characters, "), std::string::npos)
+      << outcome.error_output;
 }
 
 TEST(DicImport, DebiansLargeSkkDictionaryGivesTensOfThousandsOfCleanEntries) {

@@ -35,9 +35,8 @@ const std::string edict_kept = entry_line("日本", "にほん") + entry_line("�
                                entry_line("大和", "やまと") + "\x1A";
 
 const std::string edict_counts =
-    "mojitsunagi-dic: read 14 pairs, kept 5, dropped 9: 1 not all kanji, 4 not 2 to 2 characters, 1 reading "
-    "not "
-    "all hiragana, 3 duplicate compound\n";
+    "mojitsunagi-dic: read 14 pairs, kept 5, dropped 9: 1 not all kanji, 4 not 2 characters, 1 reading not "
+    "all hiragana, 0 proper names, 3 duplicate compound\n";
 
 std::string with_crlf(const std::string& text) {
   std::string out;
@@ -45,17 +44,26 @@ std::string with_crlf(const std::string& text) {
   return out;
 }
 
-class DicImportEdict : public ::testing::TestWithParam<std::string> {};
+struct Encoded {
+  std::string bytes;
+  std::string encoding;  // as the report names it
+};
+
+class DicImportEdict : public ::testing::TestWithParam<Encoded> {};
 
 TEST_P(DicImportEdict, KeepsEachSpellingWithTheReadingsThatGoWithIt) {
-  Outcome outcome = run_dic(Story{}.file("edict", GetParam()), {"import", "edict", "-o", "out.dic"});
+  Outcome outcome = run_dic(Story{}.file("edict", GetParam().bytes), {"import", "edict", "-o", "out.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.file("out.dic"), edict_kept);
-  EXPECT_EQ(outcome.error_output, "mojitsunagi-dic: edict: EDICT dictionary, 14 pairs\n" + edict_counts);
+  EXPECT_EQ(outcome.error_output, "mojitsunagi-dic: edict: EDICT dictionary in " + GetParam().encoding +
+                                      ", 14 pairs\n" + edict_counts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, DicImportEdict,
-                         ::testing::Values(euc_jp(edict_text), edict_text, with_crlf(euc_jp(edict_text))));
+                         ::testing::Values(Encoded{euc_jp(edict_text), "EUC-JP"},
+                                           Encoded{edict_text, "UTF-8"},
+                                           Encoded{with_crlf(euc_jp(edict_text)), "EUC-JP"},
+                                           Encoded{"\xEF\xBB\xBF" + edict_text, "UTF-8"}));
 
 const std::string jmdict_text = R"xml(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE JMdict [
@@ -92,9 +100,74 @@ TEST(DicImportJmdict, PairsEachSpellingWithItsReadings) {
   EXPECT_EQ(
       outcome.error_output,
       "mojitsunagi-dic: JMdict_e: JMdict XML, 4 pairs\n"
-      "mojitsunagi-dic: read 4 pairs, kept 2, dropped 2: 0 not all kanji, 1 not 2 to 2 characters, 0 reading "
-      "not all hiragana, 1 duplicate compound\n");
+      "mojitsunagi-dic: read 4 pairs, kept 2, dropped 2: 0 not all kanji, 1 not 2 characters, 0 reading "
+      "not all hiragana, 0 proper names, 1 duplicate compound\n");
 }
+
+// Proper names as EDICT and ENAMDICT tag them and as JMdict and JMnedict give their name types:
+// an entry whose every sense is a name is left out unless --names; one sense that is no name keeps it.
+const std::string edict_names =
+    "湾仔 [わんちゃい] /(p) Wan Chai/\n路加 [るか] /(n-pr) St Luke/\n阿部 [あべ] /(s) Abe/\n"
+    "日本 [にほん] /(n) Japan/(P)/\n大和 [やまと] /(n) (1) Yamato/(p) (2) Yamato Province/\n";
+
+const std::string jmdict_names = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE JMdict [
+<!ENTITY n "noun (common) (futsuumeishi)">
+<!ENTITY place "place name">
+<!ENTITY surname "family or surname">
+]>
+<JMdict>
+<entry><k_ele><keb>湾仔</keb></k_ele><r_ele><reb>わんちゃい</reb></r_ele>
+<sense><misc>&place;</misc><gloss>Wan Chai</gloss></sense></entry>
+<entry><k_ele><keb>日本</keb></k_ele><r_ele><reb>にほん</reb></r_ele>
+<sense><pos>&n;</pos><gloss>Japan</gloss></sense><sense><misc>&place;</misc><gloss>Nihon</gloss></sense></entry>
+<entry><k_ele><keb>阿部</keb></k_ele><r_ele><reb>あべ</reb></r_ele>
+<trans><name_type>&surname;</name_type><trans_det>Abe</trans_det></trans></entry>
+</JMdict>
+)xml";
+
+struct Names {
+  std::string source;
+  dic::Arguments arguments;
+  std::string kept;
+  std::string tally;
+};
+
+class DicImportNames : public ::testing::TestWithParam<Names> {};
+
+TEST_P(DicImportNames, LeftOutUnlessAskedForAndCounted) {
+  Outcome outcome = run_dic(Story{}.file("source", GetParam().source), GetParam().arguments);
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.standard_output, GetParam().kept);
+  EXPECT_NE(outcome.error_output.find(GetParam().tally), std::string::npos) << outcome.error_output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, DicImportNames,
+    ::testing::Values(Names{edict_names,
+                            {"import", "source"},
+                            entry_line("日本", "にほん") + entry_line("大和", "やまと") + "\x1A",
+                            "read 5 pairs, kept 2, dropped 3: 0 not all kanji, 0 not 2 characters, 0 reading "
+                            "not all hiragana, "
+                            "3 proper names, 0 duplicate compound\n"},
+                      Names{edict_names,
+                            {"import", "--names", "source"},
+                            entry_line("湾仔", "わんちゃい") + entry_line("路加", "るか") +
+                                entry_line("阿部", "あべ") + entry_line("日本", "にほん") +
+                                entry_line("大和", "やまと") + "\x1A",
+                            "kept 5, dropped 0: 0 not all kanji, 0 not 2 characters, 0 reading not all "
+                            "hiragana, 0 proper names"},
+                      Names{jmdict_names,
+                            {"import", "source"},
+                            entry_line("日本", "にほん") + "\x1A",
+                            "read 3 pairs, kept 1, dropped 2: 0 not all kanji, 0 not 2 characters, 0 reading "
+                            "not all hiragana, "
+                            "2 proper names, 0 duplicate compound\n"},
+                      Names{jmdict_names,
+                            {"import", "source", "--names"},
+                            entry_line("湾仔", "わんちゃい") + entry_line("日本", "にほん") +
+                                entry_line("阿部", "あべ") + "\x1A",
+                            "kept 3, dropped 0"}));
 
 struct Detection {
   dic::Arguments arguments;
@@ -121,20 +194,21 @@ TEST_P(DicImportFormats, DetectedOrForcedForTheSourcesAfterIt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DicImportFormats,
     ::testing::Values(Detection{{"words.txt", "edict", "SKK-JISYO.S", "JMdict_e"},
-                                "mojitsunagi-dic: words.txt: tab-separated UTF-8, 1 pairs\n"
-                                "mojitsunagi-dic: edict: EDICT dictionary, 14 pairs\n"
-                                "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary, 1 pairs\n"
+                                "mojitsunagi-dic: words.txt: tab-separated list in UTF-8, 1 pairs\n"
+                                "mojitsunagi-dic: edict: EDICT dictionary in EUC-JP, 14 pairs\n"
+                                "mojitsunagi-dic: SKK-JISYO.S: SKK dictionary in EUC-JP, 1 pairs\n"
                                 "mojitsunagi-dic: JMdict_e: JMdict XML, 4 pairs\n"},
                       // An EDICT line read as a list has no tab: one pair of the whole line.
                       Detection{{"edict", "--from", "tsv", "edict", "--from", "auto", "edict"},
-                                "mojitsunagi-dic: edict: EDICT dictionary, 14 pairs\n"
-                                "mojitsunagi-dic: edict: tab-separated UTF-8, 11 pairs\n"
-                                "mojitsunagi-dic: edict: EDICT dictionary, 14 pairs\n"},
+                                "mojitsunagi-dic: edict: EDICT dictionary in EUC-JP, 14 pairs\n"
+                                "mojitsunagi-dic: edict: tab-separated list in EUC-JP, 11 pairs\n"
+                                "mojitsunagi-dic: edict: EDICT dictionary in EUC-JP, 14 pairs\n"},
                       Detection{{"--from", "edict", "words.txt"},
-                                "mojitsunagi-dic: words.txt: EDICT dictionary, 0 pairs\n"},
-                      Detection{{"--from", "jmdict", "SKK-JISYO.S", "--from", "skk", "JMdict_e"},
-                                "mojitsunagi-dic: SKK-JISYO.S: JMdict XML, 0 pairs\n"
-                                "mojitsunagi-dic: JMdict_e: SKK dictionary, 0 pairs\n"}));
+                                "mojitsunagi-dic: words.txt: EDICT dictionary in UTF-8, 0 pairs\n"},
+                      // SKK read as XML is no well-formed XML: see the hostile inputs.
+                      Detection{{"--from", "jmdict", "JMdict_e", "--from", "skk", "JMdict_e"},
+                                "mojitsunagi-dic: JMdict_e: JMdict XML, 4 pairs\n"
+                                "mojitsunagi-dic: JMdict_e: SKK dictionary in UTF-8, 0 pairs\n"}));
 
 TEST(DicImport, ReplacesAnExistingOutputWholeAndKeepsItsPermissions) {
   Outcome outcome =
@@ -149,7 +223,8 @@ TEST(DicImportEdict, DebiansEdictGivesTensOfThousandsOfCleanEntries) {
   if (::access(edict.c_str(), R_OK) != 0) GTEST_SKIP() << "edict is not installed";
   Outcome imported = run_dic(Story{}, {"import", edict, "-o", "edict.dic"});
   ASSERT_EQ(imported.exit_code, 0);
-  EXPECT_EQ(imported.error_output.rfind("mojitsunagi-dic: " + edict + ": EDICT dictionary, ", 0), 0u);
+  EXPECT_EQ(imported.error_output.rfind("mojitsunagi-dic: " + edict + ": EDICT dictionary in EUC-JP, ", 0),
+            0u);
   Outcome checked = run_dic(Story{}.file("edict.dic", imported.file("edict.dic")), {"check", "edict.dic"});
   EXPECT_EQ(checked.exit_code, 0) << checked.standard_output.substr(0, 2000);
   std::size_t kept = std::stoul(imported.error_output.substr(imported.error_output.find("kept ") + 5));

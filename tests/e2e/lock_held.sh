@@ -5,7 +5,6 @@
 # to write, もうやめる under the lock neither waits nor warns, and the quit is normal.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
 sjis '"日本","にっぽん"\r\n\x1a' >"$work/wordlink.dic"
 yellow="255,255,0"
 

@@ -6,7 +6,6 @@
 # write it ends with exit code 1 and names it on standard error.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
 one_entry() { sjis '"日本","にっぽん"\r\n\x1a'; }
 
 # Chooses みんなのデータ in the window just started.
@@ -17,24 +16,13 @@ choose_shared() {
 
 # After the choice, the game has ended by itself within a few seconds.
 expect_refused() {
-  for _ in $(seq 100); do
+  for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.05
   done
   wait_exit
   [[ $exit_code -eq 1 ]] || fail "$1: exit code $exit_code"
   grep -q "ファイルが作成できません。" "$work/stderr" || fail "$1: no message"
-}
-
-# おしえる from the menu: a compound and its reading, then back in the menu.
-teach() {
-  click 400 344
-  sleep 0.5
-  type_line "$1"
-  xdotool type --delay 100 "$2"
-  xdotool key Return
-  await_pixel taught 300 230 "0,0,255"
-  sleep 0.5
 }
 
 start_x
@@ -86,13 +74,13 @@ teach 本気 ほんき
 # The bottom row says so in red, and the game goes on.
 await_pixel warning 20 392 "255,0,0"
 kill -0 "$game_pid" || fail "the game ended on a read-only dictionary"
-# The quit cannot write it either: exit code 1, and the compound named as a line to paste back.
+# The quit cannot write 本気 either: it ends with exit code 1 and names it as a line to paste back.
 click 272 344
 await_pixel quit_dialog 130 200 "204,204,204"
 click 242 200
 wait_exit
-[[ $exit_code -eq 1 ]] || fail "read-only: exit code $exit_code"
+[[ $exit_code -eq 1 ]] || fail "read-only: exit code $exit_code, not 1"
 cmp -s "$work/wordlink.dic" "$work/before.dic" || fail "the read-only dictionary changed"
 grep -q "ファイルに書き込めませんでした。" "$work/stderr" || fail "read-only: nothing on standard error"
-grep -qx '"本気","ほんき"' "$work/stderr" || fail "read-only: 本気 is not named on standard error"
+grep -qx '"本気","ほんき"' "$work/stderr" || fail "read-only: the unwritten compound is not named on standard error"
 echo "ok"

@@ -8,6 +8,7 @@
 
 #include "command_files.h"
 #include "dic.h"
+#include "loaded_file.h"
 #include "output.h"
 #include "platform/text/encoding.h"
 #include "rules/characters.h"
@@ -117,7 +118,8 @@ int check_command(const Arguments& arguments) {
     } else if (auto fault = rules::reading_fault(token.reading.data()); fault != rules::reading_accepted) {
       report(reading_complaint(fault));
     }
-    auto [first, fresh] = first_line.emplace(token.compound, token.line);
+    // The same compound as the game compares them: a zero byte or a lead byte at the end included.
+    auto [first, fresh] = first_line.emplace(game_text(token.compound.data()), token.line);
     if (!fresh) report("a duplicate of line " + std::to_string(first->second));
     return true;
   });

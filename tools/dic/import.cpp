@@ -1,7 +1,8 @@
+#include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "command_files.h"
@@ -23,11 +24,13 @@ struct Tally {
   std::size_t not_kanji = 0;
   std::size_t wrong_length = 0;
   std::size_t not_hiragana = 0;
+  std::size_t names = 0;
   std::size_t duplicate = 0;
 };
 
 struct Import {
   int max_chars = 2;
+  bool keep_names = false;
   std::string output;
   std::unordered_set<std::string> compounds;
   Tally tally;
@@ -39,8 +42,12 @@ struct Source {
   SourceFormat format;
 };
 
-// Keeps a pair only when the game's own entry checks would accept it and its compound is new.
-void consider(Import& import, std::string_view compound_utf8, std::string_view reading_utf8) {
+// The entries of one source cut at pairs_per_entry that are named one by one; the rest are counted.
+constexpr std::size_t cuts_named = 10;
+
+// Keeps a pair only when the game's own entry checks would accept it, it is no proper name (unless
+// --names) and its compound is new.
+void consider(Import& import, std::string_view compound_utf8, std::string_view reading_utf8, bool name) {
   ++import.tally.read;
   std::string compound = platform::utf8_to_sjis(compound_utf8);
   std::string reading = platform::utf8_to_sjis(reading_utf8);
@@ -58,6 +65,8 @@ void consider(Import& import, std::string_view compound_utf8, std::string_view r
     ++import.tally.wrong_length;
   } else if (rules::reading_fault(reading.c_str()) != rules::reading_accepted) {
     ++import.tally.not_hiragana;
+  } else if (name && !import.keep_names) {
+    ++import.tally.names;
   } else if (!import.compounds.insert(compound).second) {
     ++import.tally.duplicate;
   } else {
@@ -71,6 +80,65 @@ bool write_to_standard_output(const std::string& bytes) {
   ok = std::fflush(stdout) == 0 && ok;
   if (!ok) std::fputs("mojitsunagi-dic: cannot write the output\n", stderr);
   return ok;
+}
+
+// Appends a printf-style line to what import tells once its bar is gone.
+[[gnu::format(printf, 2, 3)]] void tell(std::string& told, const char* format, ...) {
+  std::va_list values;
+  va_start(values, format);
+  std::va_list again;
+  va_copy(again, values);
+  const int length = std::vsnprintf(nullptr, 0, format, values);
+  va_end(values);
+  if (length > 0) {
+    const std::size_t at = told.size();
+    told.resize(at + static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(told.data() + at, static_cast<std::size_t>(length) + 1, format, again);
+    told.pop_back();
+  }
+  va_end(again);
+}
+
+std::string length_range(int max_chars) {
+  return max_chars == 2 ? "2" : "2 to " + std::to_string(max_chars);
+}
+
+// What import says of a source once it is read; false when it is read no further (nothing is
+// written): XML that is not well-formed, or a source whose lines are mostly not in any encoding
+// it could be in, unless its format was given.
+bool tell_source(std::string& told, const Source& source, const SourceReport& report, std::size_t pairs,
+                 const std::vector<std::size_t>& cuts, std::size_t more_cuts) {
+  const char* path = source.path.c_str();
+  if (!report.error.empty()) {
+    tell(told, "mojitsunagi-dic: %s: XML error at %s: nothing is written\n", path, report.error.c_str());
+    return false;
+  }
+  const DecodedText& text = report.text;
+  if (report.format == SourceFormat::jmdict) {
+    tell(told, "mojitsunagi-dic: %s: %s, %zu pairs\n", path, format_name(report.format), pairs);
+  } else {
+    tell(told, "mojitsunagi-dic: %s: %s in %s, %zu pairs\n", path, format_name(report.format),
+         encoding_name(text.encoding), pairs);
+  }
+  for (std::size_t line : cuts) {
+    tell(told, "mojitsunagi-dic: %s:%zu: the entry gives more than %zu pairs; the rest are left out\n", path,
+         line, pairs_per_entry);
+  }
+  if (more_cuts > 0) {
+    tell(told, "mojitsunagi-dic: %s: and %zu more entries cut at %zu pairs\n", path, more_cuts,
+         pairs_per_entry);
+  }
+  if (text.bad_lines == 0) return true;
+  const bool most = 2 * text.bad_lines > text.lines;
+  tell(told,
+       "mojitsunagi-dic: %s: %zu of %zu lines are not valid %s and are left out (the first: line %zu)\n",
+       path, text.bad_lines, text.lines, encoding_name(text.encoding), text.first_bad_line);
+  if (!most || source.format != SourceFormat::automatic) return true;
+  tell(told,
+       "mojitsunagi-dic: %s: most of its lines are in no encoding it could be in (UTF-8, EUC-JP, "
+       "UTF-16 with a byte-order mark): nothing is written (--from FORMAT reads the rest all the same)\n",
+       path);
+  return false;
 }
 
 }  // namespace
@@ -89,6 +157,8 @@ int import_command(const Arguments& arguments) {
       if (import.max_chars == 0) return usage();
     } else if (argument == "--from") {
       if (!parse_source_format(arguments[++i], format)) return usage();
+    } else if (argument == "--names") {
+      import.keep_names = true;
     } else if (argument == "-o") {
       output_path = arguments[++i];
     } else {
@@ -99,33 +169,65 @@ int import_command(const Arguments& arguments) {
 
   OutputLock lock;
   if (!output_path.empty() && !lock_output(output_path, lock)) return 2;
-  // Every pair first, so that the bar knows how long the checks will take.
-  std::vector<std::pair<std::string, std::string>> pairs;
+  // The bar goes by the sources' bytes: the pairs are checked as they are found, so their number
+  // is known only at the end.
+  std::vector<std::size_t> sizes;
+  std::size_t total = 0;
   for (const Source& source : sources) {
-    std::string bytes;
-    if (!read_input(source.path, bytes)) return 2;
-    SourceFormat read_as = source.format == SourceFormat::automatic ? detect_format(bytes) : source.format;
-    std::size_t before = pairs.size();
-    read_pairs(read_as, bytes, [&pairs](std::string_view compound, std::string_view reading) {
-      pairs.emplace_back(compound, reading);
-    });
-    std::fprintf(stderr, "mojitsunagi-dic: %s: %s, %zu pairs\n", source.path.c_str(), format_name(read_as),
-                 pairs.size() - before);
+    std::error_code error;
+    std::uintmax_t size = std::filesystem::file_size(source.path, error);
+    sizes.push_back(error ? 0 : static_cast<std::size_t>(size));
+    total += sizes.back();
   }
-  start_progress(pairs.size());
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    consider(import, pairs[i].first, pairs[i].second);
-    advance_progress(i + 1);
+  start_progress(total, ProgressUnit::bytes);
+  std::size_t before = 0;
+  std::string told;  // said once the bar is gone
+  for (std::size_t s = 0; s < sources.size(); ++s) {
+    const Source& source = sources[s];
+    std::string bytes;
+    if (!read_input(source.path, bytes)) {
+      end_progress();
+      std::fputs(told.c_str(), stderr);
+      return 2;
+    }
+    std::size_t pairs = 0;
+    std::vector<std::size_t> cuts;
+    std::size_t more_cuts = 0;
+    PairSink sink{
+        [&](std::string_view compound, std::string_view reading, bool name) {
+          ++pairs;
+          consider(import, compound, reading, name);
+        },
+        [&](std::size_t line) {
+          if (cuts.size() < cuts_named) {
+            cuts.push_back(line);
+          } else {
+            ++more_cuts;
+          }
+        },
+        [&](std::size_t done, std::size_t of) {
+          if (of > 0)
+            advance_progress(before + static_cast<std::size_t>(static_cast<double>(done) / of * sizes[s]));
+        }};
+    SourceReport report;
+    read_source(source.format, bytes, sink, report);
+    before += sizes[s];
+    if (!tell_source(told, source, report, pairs, cuts, more_cuts)) {
+      end_progress();
+      std::fputs(told.c_str(), stderr);
+      return 2;
+    }
   }
   end_progress();
+  std::fputs(told.c_str(), stderr);
   import.output += words::end_mark;
 
   const Tally& t = import.tally;
   std::fprintf(stderr,
-               "mojitsunagi-dic: read %zu pairs, kept %zu, dropped %zu: %zu not all kanji, %zu not 2 to %d "
-               "characters, %zu reading not all hiragana, %zu duplicate compound\n",
-               t.read, t.kept, t.read - t.kept, t.not_kanji, t.wrong_length, import.max_chars, t.not_hiragana,
-               t.duplicate);
+               "mojitsunagi-dic: read %zu pairs, kept %zu, dropped %zu: %zu not all kanji, %zu not %s "
+               "characters, %zu reading not all hiragana, %zu proper names, %zu duplicate compound\n",
+               t.read, t.kept, t.read - t.kept, t.not_kanji, t.wrong_length,
+               length_range(import.max_chars).c_str(), t.not_hiragana, t.names, t.duplicate);
   bool written = output_path.empty() ? write_to_standard_output(import.output)
                                      : replace_output(output_path, import.output);
   return written ? 0 : 2;

@@ -3,6 +3,8 @@
 #include "dic.h"
 
 int main(int argc, char** argv) {
+  const dic::Arguments all(argv + 1, argv + argc);
+  if (int answered = dic::answer_help_or_version(all); answered >= 0) return answered;
   if (argc < 2) return dic::usage();
   const std::string command = argv[1];
   const dic::Arguments arguments(argv + 2, argv + argc);

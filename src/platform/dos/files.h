@@ -28,6 +28,7 @@ enum class FileProblem {
   folder_locked,   // a new file cannot be made: the player may not write the folder, or its disk is read-only
   busy,            // another program kept the file locked
   taken,           // another program gave the name to a file of its own while this one made its
+  changed,         // the file grew or shrank while it was read: another program was writing it
   failed,          // any other error of the host (an I/O error, a name too long, ...)
 };
 
@@ -120,8 +121,19 @@ struct FileFailure {
 
 // Reads the whole regular file at a host path into out (a symbolic link followed wherever it
 // leads, as a player's downloads often are), without blocking: a directory, a FIFO, a device or a
-// socket is refused as not_a_file before a byte is read.
+// socket is refused as not_a_file before a byte is read. changed when what was read is not the
+// length the file had when it was opened, or the file's length changed meanwhile: a half-written
+// file is never taken for a whole one.
 FileFailure read_whole(const std::string& path, std::string& out);
+
+// Opens the regular file at a host path for reading as read_whole does, for a command that reads
+// it a block at a time with read_at; length gets its length at the opening. Closed with
+// close_file (already closed on a failure).
+FileFailure open_input(File& file, const std::string& path, std::int64_t& length);
+
+// Reads up to length bytes at offset into data: the bytes read, 0 at the file's end, -1 on an
+// error (errno says which).
+std::int64_t read_at(File& file, std::int64_t offset, void* data, std::size_t length);
 
 // Called by a command that will replace the file at a host path, before it reads anything: takes
 // the save lock the game takes (open_locked), waiting as long as a save would for a game to finish

@@ -1,27 +1,11 @@
+#include "arguments.h"
+
 #include <cstdio>
 
-#include "dic.h"
 #include "platform/text/encoding.h"
 #include "rules/characters.h"
 
 namespace dic {
-
-int usage() {
-  std::fputs(
-      "usage: mojitsunagi-dic list FILE\n"
-      "       mojitsunagi-dic check FILE [/M n]\n"
-      "       mojitsunagi-dic next KANJI FILE [/M n]\n"
-      "       mojitsunagi-dic stats FILE [/M n] [--top K] [--tsv]\n"
-      "       mojitsunagi-dic import [--max N] [--from FORMAT] [-o FILE] SOURCE...\n"
-      "       mojitsunagi-dic merge FILE... -o OUT\n"
-      "SOURCE: compound<TAB>reading lines in UTF-8, an SKK dictionary, an EDICT dictionary (EUC-JP or\n"
-      "UTF-8) or JMdict XML; FORMAT (tsv, skk, edict, jmdict or auto) names the format of the\n"
-      "SOURCEs after it, detected when not given.\n"
-      "n, N: the longest compound in kanji, 2 to 9 (the game's /M option; 2 without it).\n"
-      "K: rows in each list of stats (10 without it; 0 for all).\n",
-      stderr);
-  return 2;
-}
 
 int parse_max_chars(const std::string& text) {
   if (text.size() != 1 || text[0] < '2' || text[0] > '9') return 0;
