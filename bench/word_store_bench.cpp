@@ -18,7 +18,6 @@
 
 #include "platform/text/sjis_literal.h"
 #include "rules/computer_answer.h"
-#include "shell/state.h"
 #include "synthetic_dictionary.h"
 #include "words/dictionary_file.h"
 #include "words/dictionary_line.h"
@@ -62,8 +61,8 @@ void prepare_files() {
 }
 
 void use_dictionary(const char* name) {
-  shell::dictionary_file_name = {};
-  std::strncpy(shell::dictionary_file_name.data(), name, shell::dictionary_file_name.size() - 1);
+  words::dictionary_file_name = {};
+  std::strncpy(words::dictionary_file_name.data(), name, words::dictionary_file_name.size() - 1);
 }
 
 void load(const char* name) {

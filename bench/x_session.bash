@@ -6,7 +6,7 @@ set -euo pipefail
 probe=$(cd "$1" && pwd)/x_probe
 baseline=$(cd "$1" && pwd)/sdl_baseline
 bench_work=$(mktemp -d)
-export DISPLAY=:$((500 + RANDOM % 400))
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/x_server.bash"
 # The game's 640x400 screen at 2x, centred on a 1280x1024 screen: game pixel (x, y) is root pixel
 # (x * 2, 112 + y * 2). The baseline's window lies at the same place.
 screen_top=112
@@ -21,15 +21,11 @@ bench_cleanup() {
 }
 trap bench_cleanup EXIT
 
+# On a display the server chooses itself (tests/e2e/x_server.bash), so that no other X server on
+# the machine can take it.
 start_xvfb() {
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.05
-  done
-  echo "Xvfb did not start" >&2
-  exit 1
+  x_server_start 1280x1024x24 || { echo "$x_server_problem" >&2; exit 1; }
+  xvfb_pid=$x_server_pid
 }
 
 root_x() { echo $(($1 * 2)); }

@@ -71,14 +71,20 @@ foreach(language en ja)
   install(FILES ${out_dir}/mojitsunagi-dic.1.gz DESTINATION ${man_dir}/man1)
 endforeach()
 
-# Debian's documentation files: the copyright and the changelog, compressed.
-add_custom_command(
-  OUTPUT ${DATA_OUT}/changelog.gz
-  COMMAND gzip -9n -c ${DATA_DIR}/debian/changelog > ${DATA_OUT}/changelog.gz
-  DEPENDS ${DATA_DIR}/debian/changelog
-  COMMENT "Compressing the changelog")
-add_custom_target(changelog ALL DEPENDS ${DATA_OUT}/changelog.gz)
-install(FILES ${DATA_DIR}/debian/copyright ${DATA_OUT}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Debian's documentation files: the copyright (with the licence), the changelog and the players'
+# READMEs in English and Japanese, compressed as Debian compresses documents.
+set(DOC_OUTPUTS)
+foreach(document ${DATA_DIR}/debian/changelog ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/README.ja.md)
+  get_filename_component(name ${document} NAME)
+  add_custom_command(
+    OUTPUT ${DATA_OUT}/${name}.gz
+    COMMAND gzip -9n -c ${document} > ${DATA_OUT}/${name}.gz
+    DEPENDS ${document}
+    COMMENT "Compressing ${name}")
+  list(APPEND DOC_OUTPUTS ${DATA_OUT}/${name}.gz)
+endforeach()
+add_custom_target(documents ALL DEPENDS ${DOC_OUTPUTS})
+install(FILES ${DATA_DIR}/debian/copyright ${DOC_OUTPUTS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package: `cpack --config build/<preset>/CPackConfig.cmake`.
 set(CPACK_GENERATOR DEB)

@@ -6,7 +6,7 @@
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
 #include "rules/characters.h"
-#include "shell/speech.h"
+#include "widgets/speech.h"
 #include "words/first_character_index.h"
 #include "words/word_list.h"
 
@@ -131,7 +131,7 @@ TurnResult walk_for_answer(const char* player_compound, const char* player_readi
 }  // namespace
 
 void prepare_game() {
-  shell::say(shell::message(4), 5);
+  widgets::say(widgets::message(4), 5);
   platform::show_screen_now();
   // saved_count already counts what the file holds: entries that a failed save left pending stay
   // behind it, so that the next save writes them too.
@@ -150,14 +150,14 @@ TurnResult choose_opening(char* compound, char* reading) {
 }
 
 void show_computer_compound(const char* compound, const char* reading) {
-  shell::clear_rows(7, 10);
-  shell::say(shell::message(5), 5);
+  widgets::clear_rows(7, 10);
+  widgets::say(widgets::message(5), 5);
   platform::set_text_position(28, 7);
-  platform::set_console_colour(5);
+  platform::set_console_colour(platform::console_magenta);
   platform::console_printf("%s\n", compound);
   platform::set_text_position(28, 10);
   platform::console_printf("%s\n", reading);
-  platform::set_console_colour(7);
+  platform::set_console_colour(platform::console_white);
 }
 
 TurnResult breaks_chain(const char* compound, const char* previous) {
@@ -184,7 +184,7 @@ TurnResult check_taught_compound(const char* taught_compound, const char* last_c
 
 TurnResult computer_answer(const char* player_compound, const char* player_reading, char* compound,
                            char* reading) {
-  shell::say(shell::message(6), 5);
+  widgets::say(widgets::message(6), 5);
   platform::show_screen_now();
   if (!words::index_saved_part()) return walk_for_answer(player_compound, player_reading, compound, reading);
 

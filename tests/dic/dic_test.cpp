@@ -194,6 +194,8 @@ TEST(DicImport, LongerCompoundsWithMaxAndTheOutputOnStandardOutput) {
                             {"import", "--max", "4", "w.txt"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.standard_output, entry_line("日本国民", "にほんこくみん") + "\x1A");
+  EXPECT_NE(outcome.error_output.find(", 1 not 2 to 4 characters, "), std::string::npos)
+      << outcome.error_output;
 }
 
 TEST(DicImport, DebiansLargeSkkDictionaryGivesTensOfThousandsOfCleanEntries) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "loaded.h"
+#include "loaded_file.h"
 
 namespace {
 

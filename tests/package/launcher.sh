@@ -21,13 +21,24 @@ fail() {
 mkdir -p "$work/games" "$work/fake-bin"
 cp "$launcher" "$work/games/mojitsunagi-launch"
 ln -s "$game" "$work/games/mojitsunagi"
-# A dialog program that notes what it was asked to show (in a folder any player may write).
+# A dialog program that notes what it was asked to show (in a folder any player may write), and
+# ends as zenity does: 0 for OK; 1 for Escape, or, saying so, for a display it cannot open
+# ($work/shown/zenity-ends holds "escape" or "no-display" for those).
 mkdir -m 1777 "$work/shown"
 cat >"$work/fake-bin/zenity" <<FAKE
 #!/bin/sh
 printf '%s\n' "\$@" >"$work/shown/dialog"
+case "\$(cat "$work/shown/zenity-ends" 2>/dev/null)" in
+  escape) exit 1 ;;
+  no-display) echo "(zenity:1): Gtk-WARNING **: cannot open display: :9999" >&2; exit 1 ;;
+esac
 FAKE
-chmod +x "$work/fake-bin/zenity"
+# The next dialog program, which notes that it was asked.
+cat >"$work/fake-bin/xmessage" <<FAKE
+#!/bin/sh
+cat >"$work/shown/xmessage"
+FAKE
+chmod +x "$work/fake-bin/zenity" "$work/fake-bin/xmessage"
 ln -s shown/dialog "$work/dialog"
 
 # Runs the launcher from / in a scratch home; its exit code in $code, its standard error in $err.
@@ -60,6 +71,23 @@ launch env DISPLAY=:9999 PATH="$work/fake-bin:$PATH"
 grep -q "拡張グラフィックスが使えません。" "$work/dialog" 2>/dev/null || fail "the dialog did not show the message"
 grep -qx -- "--error" "$work/dialog" || fail "the dialog is not an error"
 [[ ! -e "$folder/mojitsunagi.log" ]] || fail "a log was left although the dialog showed the message"
+
+# The dialog closed with Escape was seen: no second dialog, no log. A zenity that cannot open the
+# display passes the message on to the next dialog program.
+for ending in escape no-display; do
+  echo "$ending" >"$work/shown/zenity-ends"
+  rm -f "$work/shown/xmessage"
+  launch env DISPLAY=:9999 PATH="$work/fake-bin:$PATH"
+  [[ $code -eq 1 ]] || fail "$ending: exit code $code"
+  if [[ $ending == escape ]]; then
+    [[ ! -e "$work/shown/xmessage" ]] || fail "a second dialog after the first was closed with Escape"
+    [[ ! -e "$folder/mojitsunagi.log" ]] || fail "a log was left although the dialog was seen"
+  else
+    grep -q "拡張グラフィックスが使えません。" "$work/shown/xmessage" 2>/dev/null ||
+      fail "the next dialog program did not get the message when zenity could not open the display"
+  fi
+done
+rm -f "$work/shown/zenity-ends"
 
 # A data folder that cannot be made: the launcher says so itself.
 launch env DISPLAY=:9999 PATH="$work/fake-bin:$PATH" XDG_DATA_HOME=/proc/no-such-place

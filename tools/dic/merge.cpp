@@ -4,7 +4,7 @@
 
 #include "command_files.h"
 #include "dic.h"
-#include "loaded.h"
+#include "loaded_file.h"
 #include "platform/dos/files.h"
 #include "progress.h"
 #include "words/dictionary_line.h"

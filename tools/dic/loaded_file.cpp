@@ -1,4 +1,4 @@
-#include "loaded.h"
+#include "loaded_file.h"
 
 #include <algorithm>
 #include <cstdint>
