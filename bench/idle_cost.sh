@@ -4,15 +4,21 @@
 # IDLE_SECONDS (20) with the pointer still, at the dictionary choice, in the menu and in the name
 # entry (where the cursor blinks), beside the
 # baseline polling on SDL_WaitEventTimeout(…, 16) and blocked in SDL_WaitEvent, all in one Xvfb.
-# Usage: bench/idle_cost.sh [GAME_BUILD_DIRECTORY] (default build/bench, built by bench/run).
+# Usage: bench/idle_cost.sh [GAME_BUILD_DIRECTORY [HELPER_BUILD_DIRECTORY]] (default build/bench;
+# the helpers sdl_baseline and x_probe are built there when no directory of them is given).
 set -euo pipefail
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 game_build=$(cd "${1:-$source_dir/build/bench}" && pwd)
 seconds=${IDLE_SECONDS:-20}
 cd "$source_dir"
-cmake --preset bench >/dev/null
-cmake --build --preset bench --target sdl_baseline x_probe >/dev/null
-source "$source_dir/bench/x_session.bash" "$source_dir/build/bench"
+if [[ -n ${2:-} ]]; then
+  helper_build=$(cd "$2" && pwd)
+else
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench --target sdl_baseline x_probe >/dev/null
+  helper_build=$source_dir/build/bench
+fi
+source "$source_dir/bench/x_session.bash" "$helper_build"
 start_xvfb
 
 row() { printf '%-44s %9s %% of a core %7s wake-ups/s\n' "$@"; }
@@ -61,3 +67,4 @@ worst=$(echo "if ($dialog_cpu > $menu_cpu) $dialog_cpu else $menu_cpu" | bc)
 echo "ratio game (worse of the two) / 16 ms poller: $(ratio "$worst" "$timeout_cpu")"
 echo "ratio game (worse of the two) / blocked program: $(ratio "$worst" "$wait_cpu")"
 echo "target: menu and dictionary choice <= 0.05 % of a core: $(echo "$worst <= 0.05" | bc | sed 's/1/met/; s/0/missed/')"
+echo "target: name entry with the cursor blinking <= 0.15 % of a core: $(echo "$name_cpu <= 0.15" | bc | sed 's/1/met/; s/0/missed/')"

@@ -1,19 +1,22 @@
 // The word store at the size of an imported dictionary and beyond: a synthetic file of a million
-// two-kanji entries, loaded, played against and appended to. Run with bench/run.
+// two-kanji entries (or as many as --entries=N says), loaded, played against and appended to, in a
+// folder under /tmp that is removed at the end. Run with bench/run.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "platform/text/sjis_literal.h"
 #include "rules/computer_answer.h"
-#include "shell/state.h"
 #include "synthetic_dictionary.h"
 #include "words/dictionary_file.h"
 #include "words/dictionary_line.h"
@@ -23,7 +26,10 @@
 namespace {
 
 // The size the word store is held to, far beyond an import of SKK-JISYO.L (about 62,000).
-constexpr std::size_t large_entries = 1000000;
+std::size_t large_entries = 1000000;
+
+// The folder the files are written to, made by the first benchmark that needs them.
+std::filesystem::path work_directory;
 
 // The last compound of the large file, where every walk of a search has to go.
 std::string last_compound;
@@ -43,6 +49,7 @@ void prepare_files() {
   prepared = true;
   char directory[] = "/tmp/mojitsunagi-bench-XXXXXX";
   if (::mkdtemp(directory) == nullptr || ::chdir(directory) != 0) std::abort();
+  work_directory = directory;
   std::mt19937 random(1);
   std::string text = bench::synthetic_dictionary(random, large_entries, last_compound);
   write_host("large.dic", text);
@@ -53,8 +60,8 @@ void prepare_files() {
 }
 
 void use_dictionary(const char* name) {
-  shell::dictionary_file_name = {};
-  std::strncpy(shell::dictionary_file_name.data(), name, shell::dictionary_file_name.size() - 1);
+  words::dictionary_file_name = {};
+  std::strncpy(words::dictionary_file_name.data(), name, words::dictionary_file_name.size() - 1);
 }
 
 void load(const char* name) {
@@ -188,4 +195,21 @@ BENCHMARK(SaveNewEntries)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (!argument.starts_with("--entries=")) {
+      std::fprintf(stderr, "mojitsunagi-bench: unknown argument %s\n", argv[i]);
+      return 2;
+    }
+    large_entries = std::strtoul(argv[i] + std::strlen("--entries="), nullptr, 10);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!work_directory.empty()) {
+    std::filesystem::current_path("/");
+    std::filesystem::remove_all(work_directory);
+  }
+  return 0;
+}

@@ -9,6 +9,9 @@
 //                                   until the root pixel (X, Y) changes.
 //   x_probe click X Y              clicks the left button where the pointer is and prints the
 //                                   milliseconds until the root pixel (X, Y) changes.
+//   x_probe sweep SECONDS X Y TO_X TO_Y
+//                                   moves the pointer to and fro between the two points at 60 Hz,
+//                                   two pixels a step, for that many seconds.
 // Ends with exit code 3 when nothing happened within 60 seconds.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,6 +19,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -123,6 +127,25 @@ int click(char** argv) {
   return 0;
 }
 
+int sweep(char** argv) {
+  double seconds = std::atof(argv[2]);
+  int from_x = std::atoi(argv[3]);
+  int from_y = std::atoi(argv[4]);
+  int to_x = std::atoi(argv[5]);
+  int to_y = std::atoi(argv[6]);
+  int steps = std::max(1, std::max(std::abs(to_x - from_x), std::abs(to_y - from_y)) / 2);
+  Clock::time_point start = Clock::now();
+  for (int frame = 0; frame < seconds * 60; ++frame) {
+    int along = frame % (2 * steps);
+    if (along > steps) along = 2 * steps - along;
+    XTestFakeMotionEvent(display, -1, from_x + (to_x - from_x) * along / steps,
+                         from_y + (to_y - from_y) * along / steps, 0);
+    XFlush(display);
+    std::this_thread::sleep_until(start + std::chrono::microseconds(1000000LL * (frame + 1) / 60));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,6 +158,7 @@ int main(int argc, char** argv) {
   if (command == "frame") return frame(argc, argv);
   if (command == "move" && argc == 6) return move(argv);
   if (command == "click" && argc == 4) return click(argv);
+  if (command == "sweep" && argc == 7) return sweep(argv);
   std::fprintf(stderr, "x_probe: bad arguments\n");
   return 2;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 probe=$(cd "$1" && pwd)/x_probe
 baseline=$(cd "$1" && pwd)/sdl_baseline
 bench_work=$(mktemp -d)
-export DISPLAY=:$((500 + RANDOM % 400))
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/x_server.bash"
 # The game's 640x400 screen at 2x, centred on a 1280x1024 screen: game pixel (x, y) is root pixel
 # (x * 2, 112 + y * 2). The baseline's window lies at the same place.
 screen_top=112
@@ -21,15 +21,11 @@ bench_cleanup() {
 }
 trap bench_cleanup EXIT
 
+# On a display the server chooses itself (tests/e2e/x_server.bash), so that no other X server on
+# the machine can take it.
 start_xvfb() {
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.05
-  done
-  echo "Xvfb did not start" >&2
-  exit 1
+  x_server_start 1280x1024x24 || { echo "$x_server_problem" >&2; exit 1; }
+  xvfb_pid=$x_server_pid
 }
 
 root_x() { echo $(($1 * 2)); }
@@ -59,8 +55,9 @@ stop_started() {
   while kill -0 "$started_pid" 2>/dev/null; do sleep 0.05; done
 }
 
-# CPU time of every thread of the process so far, in nanoseconds (scheduler statistics).
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'; }
+# CPU time of every thread of the process so far, in nanoseconds (scheduler statistics). Printed
+# as a float without decimals: awk's %d stops at 2^31 in mawk, 2.1 s of CPU time.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%.0f\n", sum}'; }
 
 # Times any thread of the process was switched out (woken up again afterwards), so far.
 switches() {
@@ -82,6 +79,20 @@ idle_cost() {
   sw1=$(switches "$pid")
   printf '%.4f %.1f\n' "$(echo "scale=6; ($cpu1 - $cpu0) / ($seconds * 10000000)" | bc)" \
     "$(echo "scale=2; ($sw1 - $sw0) / $seconds" | bc)"
+}
+
+# Prints "program-percent server-percent" of a core while the pointer sweeps to and fro at 60 Hz
+# for $1 seconds between root pixels ($2, $3) and ($4, $5): the started program's CPU time and the
+# X server's.
+sweep_cost() {
+  local seconds=$1 program0 program1 server0 server1
+  program0=$(cpu_ns "$started_pid")
+  server0=$(cpu_ns "$xvfb_pid")
+  "$probe" sweep "$@"
+  program1=$(cpu_ns "$started_pid")
+  server1=$(cpu_ns "$xvfb_pid")
+  printf '%.2f %.2f\n' "$(echo "scale=6; ($program1 - $program0) / ($seconds * 10000000)" | bc)" \
+    "$(echo "scale=6; ($server1 - $server0) / ($seconds * 10000000)" | bc)"
 }
 
 # Ratio a / b with two decimals; "0/0" when both are 0, "inf" when only b is.

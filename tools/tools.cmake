@@ -4,16 +4,16 @@
 # mojitsunagi-dic reads through the game's own dictionary reader and entry checks. Its commands
 # are a library of their own, so that their tests call them directly.
 add_library(mojitsunagi_dic STATIC
+  ${CMAKE_SOURCE_DIR}/tools/dic/arguments.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/check.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/command_files.cpp
-  ${CMAKE_SOURCE_DIR}/tools/dic/common.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/decoding.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/edict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/help.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/import.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/jmdict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/list.cpp
-  ${CMAKE_SOURCE_DIR}/tools/dic/loaded.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/loaded_file.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/merge.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/next.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/output.cpp
@@ -30,7 +30,10 @@ target_compile_definitions(mojitsunagi_dic PRIVATE MOJITSUNAGI_VERSION="${PROJEC
 add_executable(mojitsunagi-dic ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)
 target_link_libraries(mojitsunagi-dic PRIVATE mojitsunagi_dic)
 
-if(MOJITSUNAGI_BENCHMARKS)
+# The benchmarks and bench/run's helpers are built by the test build too, so that a change that
+# breaks them fails there (script/test runs bench/run --quick); the bench preset builds them alone,
+# optimised.
+if(MOJITSUNAGI_BENCHMARKS OR MOJITSUNAGI_TESTS)
   find_package(benchmark REQUIRED)
   add_executable(mojitsunagi-bench ${CMAKE_SOURCE_DIR}/bench/word_store_bench.cpp)
   target_link_libraries(mojitsunagi-bench PRIVATE mojitsunagi_game mojitsunagi_host_headless benchmark::benchmark)

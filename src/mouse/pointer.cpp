@@ -3,10 +3,10 @@
 #include <array>
 #include <cstddef>
 
+#include "mouse/keyboard.h"
 #include "mouse/mouse_driver.h"
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
-#include "platform/machine/line_input.h"
 #include "platform/machine/mouse_interrupt.h"
 
 namespace mouse {
@@ -112,19 +112,6 @@ void wait_click() {
   for (MousePoll poll = poll_once(); poll.left + poll.right == 0; poll = poll_once()) {
   }
   flush_keyboard();
-}
-
-void flush_keyboard() {
-  while (platform::dos_console_input() != 0) {
-  }
-}
-
-void draw_masked_image(int x, int y, const unsigned char* image) {
-  std::size_t width = static_cast<std::size_t>(image[0] | image[1] << 8);
-  std::size_t height = static_cast<std::size_t>(image[2] | image[3] << 8);
-  std::size_t size = (width + 7) / 8 * height * 4 + 4;
-  platform::put_image(x, y, image, platform::put_and);
-  platform::put_image(x, y, image + size, platform::put_or);
 }
 
 }  // namespace mouse

@@ -1,6 +1,6 @@
 #pragma once
 // The pointer that the game draws itself (the driver's cursor stays off), the polling that turns
-// button states into single presses, the click wait, and masked pictures.
+// button states into single presses, and the click wait.
 #include <cstdint>
 
 namespace mouse {
@@ -35,12 +35,5 @@ MousePoll poll_once();
 // Waits for a press of either button, then empties the keyboard buffer (keys typed meanwhile are
 // lost). Called after a message that ends in "マウスのボタンを　おしてね。".
 void wait_click();
-
-// Discards every key waiting in the keyboard buffer.
-void flush_keyboard();
-
-// Draws a masked image (mask image, then picture image of the same size) with its top-left corner
-// at (x, y): the screen shows through where the mask is 15.
-void draw_masked_image(int x, int y, const unsigned char* image);
 
 }  // namespace mouse

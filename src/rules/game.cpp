@@ -6,7 +6,7 @@
 #include "rules/computer_answer.h"
 #include "rules/teaching.h"
 #include "rules/word_entry.h"
-#include "shell/speech.h"
+#include "widgets/speech.h"
 #include "words/dictionary_file.h"
 
 namespace rules {
@@ -41,7 +41,7 @@ void play_game() {
   if (choose_opening(texts.computer_compound.data(), texts.computer_reading.data()) == no_answer) {
     // An empty dictionary has no opening: the computer gives up at once. No compound of the
     // player's stands to be continued, so teaching is left to おしえる.
-    shell::say(shell::message(7), 5);
+    widgets::say(widgets::message(7), 5);
     mouse::wait_click();
   } else {
     TurnResult code = play_turns(texts);
@@ -55,7 +55,7 @@ void play_game() {
 }
 
 void show_result(TurnResult code) {
-  shell::say(shell::message(code == chain_broken ? 8 : 9), 5);
+  widgets::say(widgets::message(code == chain_broken ? 8 : 9), 5);
   mouse::wait_click();
 }
 

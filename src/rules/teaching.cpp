@@ -5,7 +5,7 @@
 #include "mouse/pointer.h"
 #include "rules/computer_answer.h"
 #include "rules/word_entry.h"
-#include "shell/speech.h"
+#include "widgets/speech.h"
 #include "words/dictionary_file.h"
 #include "words/word_list.h"
 
@@ -25,17 +25,17 @@ void append_entry(const char* compound, const char* reading) {
 void teach_after_loss(const char* compound, const char* reading) {
   std::array<char, text_buffer_bytes> taught_compound{};
   std::array<char, text_buffer_bytes> taught_reading{};
-  shell::say(shell::message(7), 5);
+  widgets::say(widgets::message(7), 5);
   mouse::wait_click();
   // The player's compound stands in the computer's box, in magenta, as the one to continue; the
   // request replaces the computer's message 5 before anything waits.
   show_computer_compound(compound, reading);
-  shell::say(shell::message(10), 5);
+  widgets::say(widgets::message(10), 5);
   for (;;) {
     enter_word(taught_compound.data(), taught_reading.data());
     TurnResult code = check_taught_compound(taught_compound.data(), compound);
     if (code == play_goes_on) break;
-    shell::say(shell::message(code == chain_broken ? 11 : 12), 5);
+    widgets::say(widgets::message(code == chain_broken ? 11 : 12), 5);
   }
   append_entry(taught_compound.data(), taught_reading.data());
 }
@@ -46,7 +46,7 @@ void teach_from_menu() {
   enter_word(compound.data(), reading.data());
   if (compound[0] == 0) return;
   if (already_known(compound.data()) == compound_repeated) {
-    shell::say(shell::message(13), 5);
+    widgets::say(widgets::message(13), 5);
     mouse::wait_click();
     return;
   }

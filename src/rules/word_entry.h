@@ -2,9 +2,14 @@
 // The player's compound and its reading, typed into the lower box through the input method and
 // held in each field until its form passes: two or more kanji up to max_compound_chars, a reading
 // of hiragana only. Whether the compound fits the game is judged by the caller.
+#include <cstdint>
+
 #include "rules/characters.h"
 
 namespace rules {
+
+// Largest number of characters in a compound (the /M option, 2 to 9).
+extern std::int16_t max_compound_chars;
 
 // Called by the game for each turn and by both kinds of teaching, with two zero-filled 256-byte
 // buffers. Leaves an accepted compound and reading in them, or an empty compound (the player gave

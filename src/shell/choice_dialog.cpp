@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "mouse/pointer.h"
-#include "shell/speech.h"
+#include "platform/machine/display.h"
 #include "widgets/label.h"
+#include "widgets/speech.h"
 
 namespace shell {
 namespace {
@@ -16,8 +17,9 @@ struct LabelPlace {
   int colour;
 };
 
-// Where the captions of the frame and the two options stand, and their colour on face 15.
-constexpr std::array<LabelPlace, 3> label_places = {{{20, 8, 4}, {21, 10, 1}, {21, 13, 1}}};
+// Where the captions of the frame and the two options stand, and their colour on the light grey face.
+constexpr std::array<LabelPlace, 3> label_places = {
+    {{20, 8, platform::palette_red}, {21, 10, platform::palette_blue}, {21, 13, platform::palette_blue}}};
 
 void draw_caption(const ChoiceDialog& dialog, int index, int colour, int background) {
   const LabelPlace& place = label_places[static_cast<std::size_t>(index)];
@@ -42,7 +44,7 @@ ChoiceDialog open_choice_dialog(const char* title, const char* first_option, con
                           rect(frame_left + 30, frame_top + 96, option_width, 32)},
                          {title, first_option, second_option}};
   widgets::open_panel(dialog.rects[0], "UP");
-  draw_caption(dialog, 0, label_places[0].colour, 15);
+  draw_caption(dialog, 0, label_places[0].colour, platform::palette_light_grey);
   for (int option = 1; option <= 2; ++option) draw_option_up(dialog, option);
   mouse::show_pointer();
   return dialog;
@@ -50,7 +52,8 @@ ChoiceDialog open_choice_dialog(const char* title, const char* first_option, con
 
 void draw_option_up(ChoiceDialog& dialog, int option) {
   widgets::draw_panel(dialog.rects[static_cast<std::size_t>(option)], "UP");
-  draw_caption(dialog, option, label_places[static_cast<std::size_t>(option)].colour, 15);
+  draw_caption(dialog, option, label_places[static_cast<std::size_t>(option)].colour,
+               platform::palette_light_grey);
 }
 
 int wait_for_option(ChoiceDialog& dialog, int first_message) {
@@ -59,11 +62,12 @@ int wait_for_option(ChoiceDialog& dialog, int first_message) {
     mouse::MousePoll poll = mouse::poll_once();
     // The frame holds both options, so an option found later wins; outside, the code stays.
     code = widgets::hit_test(dialog.rects.data(), 3, poll.x, poll.y, code);
-    say(message(first_message + code), 5);
+    widgets::say(widgets::message(first_message + code), 5);
     if (poll.left && code != 0) {
       mouse::hide_pointer();
-      widgets::draw_pressed_panel(dialog.rects[static_cast<std::size_t>(code)], "DOWN", 2);
-      draw_caption(dialog, code, 4, 2);
+      widgets::draw_pressed_panel(dialog.rects[static_cast<std::size_t>(code)], "DOWN",
+                                  platform::palette_green);
+      draw_caption(dialog, code, platform::palette_red, platform::palette_green);
       return code;
     }
   }

@@ -1,48 +1,16 @@
 #include "shell/dictionary_choice.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "mouse/pointer.h"
-#include "platform/machine/console.h"
-#include "platform/machine/display.h"
-#include "platform/machine/fep.h"
-#include "platform/machine/line_input.h"
 #include "platform/text/sjis_literal.h"
-#include "rules/characters.h"
 #include "shell/choice_dialog.h"
-#include "shell/speech.h"
+#include "shell/name_entry.h"
 #include "shell/state.h"
+#include "widgets/panel.h"
+#include "words/dictionary_file.h"
 
 namespace shell {
 namespace {
 
 constexpr int shared_option = 1;
-constexpr int longest_name = 4;
-
-// The name entry's line: 19 bytes of typed text and the zero.
-constexpr std::size_t name_buffer_bytes = 20;
-
-// A name fit for player_name and, with ".dic", for a file in the current directory: at most four
-// characters, no more bytes than player_name holds (a lead byte left without its second byte is
-// not counted, but would not fit), and no single-byte "\", "/" or ":", which would name another
-// directory or a drive.
-bool acceptable_name(const char* name, platform::LineInput line) {
-  // A character Shift-JIS lacks became "?": three such names would share one file "?.dic".
-  if (line.overflowed || line.lacking) return false;
-  if (std::strlen(name) >= player_name.size()) return false;
-  if (rules::count_characters(name) > longest_name) return false;
-  for (std::size_t length; (length = rules::character_length(name)) != 0; name += length) {
-    if (length == 1 && (*name == '\\' || *name == '/' || *name == ':')) return false;
-  }
-  return true;
-}
-
-template <std::size_t N>
-void copy_name(std::array<char, N>& field, const char* text) {
-  field.fill(0);
-  std::memcpy(field.data(), text, std::min(std::strlen(text), N - 1));
-}
 
 }  // namespace
 
@@ -51,43 +19,13 @@ void choose_dictionary() {
       open_choice_dialog("どのデータで勝負する？"_sj, "みんなのデータを使う"_sj, "自分用のデータを使う"_sj);
   int option = wait_for_option(dialog, 21);
   if (option == shared_option) {
-    dictionary_file_name = default_dictionary_file_name;
+    words::dictionary_file_name = words::default_dictionary_file_name;
     player_name = default_player_name;
   } else {
     enter_player_name();
     draw_option_up(dialog, option);
   }
   widgets::close_panel(dialog.rects[0]);
-}
-
-void enter_player_name() {
-  std::array<char, name_buffer_bytes> name{};
-  platform::set_text_cursor(1);
-  mouse::flush_keyboard();
-  platform::fep_on();
-  widgets::Rect outer = {180, 420, 192, 272, nullptr};
-  widgets::Rect field = {200, 400, 212, 252, nullptr};
-  widgets::open_panel(outer, "UP");
-  widgets::draw_pressed_panel(field, "DOWN", 1);
-  for (;;) {
-    clear_rows(15, 16);
-    mouse::flush_keyboard();
-    say(message(24), 5);
-    platform::set_text_position(30, 15);
-    platform::set_console_colour(6);
-    platform::LineInput line = platform::read_line(name.data(), name.size());
-    if (acceptable_name(name.data(), line)) break;
-  }
-  clear_rows(15, 16);
-  platform::fep_off();
-  platform::set_console_colour(7);
-  platform::set_text_cursor(0);
-  widgets::close_panel(outer);
-  if (rules::count_characters(name.data()) == 0) return;
-  copy_name(player_name, name.data());
-  copy_name(dictionary_file_name, name.data());
-  // Room is certain: the name took at most 8 of the 12 bytes.
-  std::strcat(dictionary_file_name.data(), ".dic");
 }
 
 }  // namespace shell

@@ -10,10 +10,10 @@
 #include "platform/text/sjis_literal.h"
 #include "rules/game.h"
 #include "rules/teaching.h"
-#include "shell/speech.h"
 #include "shell/state.h"
 #include "widgets/label.h"
 #include "widgets/panel.h"
+#include "widgets/speech.h"
 #include "words/dictionary_file.h"
 
 namespace shell {
@@ -72,16 +72,18 @@ void run_menu_loop() {
     last_pass = now;
     // A pointer on a button's edge is on no button.
     int hover = widgets::hit_test(menu_buttons.data(), 3, poll.x, poll.y, no_button);
-    say(message(hover), 5);
+    widgets::say(widgets::message(hover), 5);
     if (poll.left && hover < no_button) {
       widgets::Rect& button = menu_buttons[static_cast<std::size_t>(hover)];
       const ButtonLabel& label = button_labels[hover];
       mouse::hide_pointer();
-      widgets::draw_pressed_panel(button, "DOWN", 2);
-      widgets::draw_label(label.column, label.row, label.text, 4, 2);
+      widgets::draw_pressed_panel(button, "DOWN", platform::palette_green);
+      widgets::draw_label(label.column, label.row, label.text, platform::palette_red,
+                          platform::palette_green);
       run_action(hover);
       widgets::draw_panel(button, "UP");
-      widgets::draw_label(label.column, label.row, label.text, 4, 15);
+      widgets::draw_label(label.column, label.row, label.text, platform::palette_red,
+                          platform::palette_light_grey);
       if (hover == quit_button) done = true;
       mouse::show_pointer();
       // The time the action took was not spent in the menu.

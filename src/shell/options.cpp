@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/dos/command_line.h"
-#include "shell/state.h"
+#include "rules/word_entry.h"
+#include "words/dictionary_file.h"
 
 namespace shell {
 namespace {
@@ -24,13 +25,13 @@ void read_options(const std::vector<std::string>& arguments) {
       // every such character.
       if (!name.empty() && name.size() <= 12 &&
           name.find(platform::lacking_in_argument) == std::string::npos) {
-        default_dictionary_file_name.fill(0);
-        std::copy(name.begin(), name.end(), default_dictionary_file_name.begin());
+        words::default_dictionary_file_name.fill(0);
+        std::copy(name.begin(), name.end(), words::default_dictionary_file_name.begin());
       }
     } else if (has_letter(argument, 'M')) {
       // Only the first character after the letter counts, so "/M23" sets 2.
       if (argument.size() >= 3 && argument[2] >= '2' && argument[2] <= '9') {
-        max_compound_chars = static_cast<std::int16_t>(argument[2] - '0');
+        rules::max_compound_chars = static_cast<std::int16_t>(argument[2] - '0');
       }
     }
   }

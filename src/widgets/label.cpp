@@ -13,8 +13,8 @@ constexpr int cell = 16;
 
 // Draws a single-byte character in a whole cell, so a half-width name still fills its column.
 void draw_single_byte(int x, int y, std::uint8_t byte, int fg, int bg) {
-  platform::draw_box(x, y, x + cell - 1, y + cell - 1, bg, platform::box_rectangle, platform::box_filled, bg,
-                     0, 0);
+  platform::draw_box(
+      {x, y, x + cell - 1, y + cell - 1, bg, platform::box_rectangle, platform::box_filled, bg});
   platform::draw_half_width(x + cell / 4, y, byte, fg, bg);
 }
 

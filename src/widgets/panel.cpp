@@ -14,7 +14,11 @@ namespace {
 constexpr int bevel = 5;
 
 // Edge and face colours of every panel the game draws.
-enum PanelColour : int { light_edge = 7, dark_edge = 8, default_face = 15 };
+enum PanelColour : int {
+  light_edge = platform::palette_white,
+  dark_edge = platform::palette_grey,
+  default_face = platform::palette_light_grey,
+};
 
 // The four edges of a Rect as the bevel's arithmetic names them.
 struct Edges {
@@ -26,7 +30,7 @@ Edges edges(const Rect& r) {
 }
 
 void line(int x1, int y1, int x2, int y2, int colour) {
-  platform::draw_box(x1, y1, x2, y2, colour, platform::box_line, platform::box_solid, 0, 0, 0);
+  platform::draw_box({x1, y1, x2, y2, colour, platform::box_line, platform::box_solid, 0});
 }
 
 // One bevel: the outline of its band from the corner (x, y), which is (L, T) or (R, B), along its
@@ -87,15 +91,16 @@ std::size_t background_bytes(const Rect& r) {
 void draw_framed_panel(Rect& r, const char* style, int light, int dark, int face, const char* save) {
   if (std::strcmp(save, "YES") == 0) save_background(r);
   auto [L, R, T, B] = edges(r);
-  platform::draw_box(L, T, R, B, 0, platform::box_rectangle, platform::box_filled, 0, 0, 0);
+  platform::draw_box({L, T, R, B, platform::palette_black, platform::box_rectangle, platform::box_filled,
+                      platform::palette_black});
   bool raised = std::strcmp(style, "UP") == 0;
   int upper = raised ? light : dark;
   int lower = raised ? dark : light;
   draw_band(r, L, T, upper);
   // Drawn second, so the two 45-degree split lines take the lower band's colour.
   draw_band(r, R, B, lower);
-  platform::draw_box(L + bevel, T + bevel, R - bevel, B - bevel, face, platform::box_rectangle,
-                     platform::box_filled, face, 0, 0);
+  platform::draw_box({L + bevel, T + bevel, R - bevel, B - bevel, face, platform::box_rectangle,
+                      platform::box_filled, face});
 }
 
 void open_panel(Rect& r, const char* style) {

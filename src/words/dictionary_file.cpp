@@ -12,9 +12,8 @@
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
-#include "shell/save_warning.h"
-#include "shell/speech.h"
-#include "shell/state.h"
+#include "widgets/save_warning.h"
+#include "widgets/speech.h"
 #include "words/dictionary_line.h"
 #include "words/dictionary_reader.h"
 #include "words/word_list.h"
@@ -48,7 +47,7 @@ struct SeenEnd {
 SeenEnd seen;
 
 const char* file_name() {
-  return shell::dictionary_file_name.data();
+  return dictionary_file_name.data();
 }
 
 // The reason behind "ファイルが作成できません。", in a line of its own.
@@ -241,20 +240,23 @@ void take_back_set_aside() {
   }
   // Without memory for them in the list, they wait for the quit.
   if (!left.empty()) set_aside.push_back({file_name(), std::move(left)});
-  if (!entries.empty()) shell::show_save_warning(true);
+  if (!entries.empty()) widgets::show_save_warning(true);
 }
 
 }  // namespace
 
+std::array<char, 13> default_dictionary_file_name = platform::sjis::field<13, "wordlink.dic">();
+std::array<char, 13> dictionary_file_name = platform::sjis::field<13, "wordlink.dic">();
+
 void load_dictionary() {
   for (bool created = false;; created = true) {
-    shell::say(shell::message(4), 5);
+    widgets::say(widgets::message(4), 5);
     platform::show_screen_now();
     platform::File file;
     platform::FileProblem problem = platform::open_existing(file, file_name(), false);
     if (problem == platform::FileProblem::none) {
       read_into_list(file);
-      shell::forget_save_warning();
+      widgets::forget_save_warning();
       take_back_set_aside();
       return;
     }
@@ -284,11 +286,11 @@ void save_new_entries() {
   // Nothing pending loses nothing: a file that cannot be opened now is no cause for a warning.
   if (write_lines(file_name(), lines) != platform::FileProblem::none && added > 0) {
     platform::print_error("ファイルに書き込めませんでした。新しいことばは次にまた書き込みます。\n"_sj);
-    shell::show_save_warning(true);
+    widgets::show_save_warning(true);
     return;
   }
   saved_count += added;
-  shell::show_save_warning(false);
+  widgets::show_save_warning(false);
 }
 
 void keep_unsaved_entries() {

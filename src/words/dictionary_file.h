@@ -1,7 +1,14 @@
 #pragma once
-// The dictionary file named by shell::dictionary_file_name: read whole into the word list when a
+// The dictionary file named by dictionary_file_name: read whole into the word list when a
 // player starts, created with five default entries when missing, and only ever appended to.
+#include <array>
+
 namespace words {
+
+// The shared dictionary's name (12 bytes and the zero, Shift-JIS); only the /F option changes it.
+extern std::array<char, 13> default_dictionary_file_name;
+// The dictionary in use: set by the dictionary choice and the name entry.
+extern std::array<char, 13> dictionary_file_name;
 
 // Called by the player loop once the dictionary is chosen, with word_list empty. Says message 4
 // and fills word_list with one entry per token of the file, in file order, saved_count their

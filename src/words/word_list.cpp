@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "words/first_character_index.h"
+
 namespace words {
 
 WordEntry word_list;
@@ -113,6 +115,7 @@ WordEntry* insert_after(WordEntry* entry, const char* compound, const char* read
 }
 
 WordEntry* insert_after(WordEntry* entry, std::string_view compound, std::string_view reading) {
+  note_insertion_behind(entry);
   std::size_t compound_bytes = compound.size() + 1;
   std::size_t reading_bytes = reading.size() + 1;
   std::size_t bytes = sizeof(WordEntry) + compound_bytes + reading_bytes;
@@ -139,6 +142,7 @@ WordEntry* insert_after(WordEntry* entry, std::string_view compound, std::string
 }
 
 void clear_list(WordEntry* head) {
+  note_list_cleared(head);
   if (head->next == nullptr) return;
   Block* guess = nullptr;
   for (WordEntry* entry = head->next; entry != nullptr;) {

@@ -16,6 +16,7 @@ struct WordEntry {
   WordEntry* prev = nullptr;  // the entry it was linked in behind; set once, never followed
   WordEntry* next = nullptr;  // the following entry; null in the last
   std::int16_t used = 0;      // 1 while the compound has been played in the current game
+  bool indexed = false;  // filed in the first-character index of the saved part (first_character_index.h)
 };
 
 // The head of the dictionary's list: only its next (the first entry) is used.

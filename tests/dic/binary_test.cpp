@@ -147,12 +147,10 @@ std::string many_entries(std::size_t count) {
   return text + "\x1A";
 }
 
-// What merge writes on its standard error when that is a terminal (true) or a file.
-std::string merge_stderr(std::size_t entries, bool terminal) {
-  const std::string folder = make_folder();
-  write_whole(folder + "/big.dic", many_entries(entries));
+// What the binary writes on its standard error when that is a terminal (true) or a file.
+std::string stderr_of(const std::string& folder, const dic::Arguments& arguments, bool terminal) {
   if (!terminal) {
-    run_binary(folder, {"merge", "big.dic", "-o", "out.dic"}, false);
+    run_binary(folder, arguments, false);
     return read_whole(folder + "/.stderr");
   }
   int master = -1;
@@ -160,7 +158,7 @@ std::string merge_stderr(std::size_t entries, bool terminal) {
   if (child == 0) {
     int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, 1);
-    exec_dic(folder, {"merge", "big.dic", "-o", "out.dic"});
+    exec_dic(folder, arguments);
   }
   std::string seen;
   char chunk[4096];
@@ -172,6 +170,13 @@ std::string merge_stderr(std::size_t entries, bool terminal) {
   ::waitpid(child, &status, 0);
   EXPECT_EQ(status, 0);
   return seen;
+}
+
+// What merge writes on its standard error when that is a terminal (true) or a file.
+std::string merge_stderr(std::size_t entries, bool terminal) {
+  const std::string folder = make_folder();
+  write_whole(folder + "/big.dic", many_entries(entries));
+  return stderr_of(folder, {"merge", "big.dic", "-o", "out.dic"}, terminal);
 }
 
 TEST(DicProgress, ABarOnATerminalForMoreThanAHundredThousandEntries) {
@@ -188,6 +193,21 @@ TEST(DicProgress, NoBarForLessWorkOrWhenStandardErrorIsNoTerminal) {
     std::string shown = merge_stderr(entries, terminal);
     EXPECT_EQ(shown.find("["), std::string::npos) << shown.substr(0, 400);
     EXPECT_NE(shown.find("kept " + std::to_string(entries)), std::string::npos) << shown;
+  }
+}
+
+// Import's bar goes by the bytes of its sources, the pairs being checked as they are found: more
+// than two megabytes draw it.
+TEST(DicProgress, ImportsBarCountsTheBytesOfItsSources) {
+  for (auto [lines, shown] : {std::pair{100000u, true}, std::pair{50000u, false}}) {
+    const std::string folder = make_folder();
+    std::string words;
+    for (std::size_t i = 0; i < lines; ++i) words += "学校\tがっこう\t" + std::to_string(i) + "\n";
+    write_whole(folder + "/words.txt", words);
+    std::string seen = stderr_of(folder, {"import", "words.txt", "-o", "out.dic"}, true);
+    const std::string full = "] 100% of " + std::to_string(words.size()) + " bytes";
+    EXPECT_EQ(seen.find(full) != std::string::npos, shown) << words.size() << seen.substr(0, 400);
+    EXPECT_NE(seen.find("kept 1,"), std::string::npos) << seen.substr(0, 400);
   }
 }
 

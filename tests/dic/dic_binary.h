@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -51,10 +52,11 @@ struct Run {
   std::string errors;       // standard error
 };
 
-// Runs the binary to its end with its output in files of the folder, killed by an alarm should it
-// hang (a pipe that never ends, a read that never returns), its address space limited to
-// address_limit bytes (0: no limit; a sanitized build reserves terabytes and takes none), with
-// the library preload (a path; none when empty) loaded before all others.
+// Runs the binary to its end through the peak_memory runner, with its output in files of the
+// folder, killed by an alarm should it hang (a pipe that never ends, a read that never returns),
+// its address space limited to address_limit bytes (0: no limit; a sanitized build reserves
+// terabytes and takes none), with the library preload (a path; none when empty) loaded before
+// all others.
 inline Run run_limited(const std::string& folder, const dic::Arguments& arguments, rlim_t address_limit,
                        const std::string& preload = "", unsigned alarm_seconds = 60) {
   pid_t child = ::fork();
@@ -72,13 +74,19 @@ inline Run run_limited(const std::string& folder, const dic::Arguments& argument
       rlimit limit{address_limit, address_limit};
       ::setrlimit(RLIMIT_AS, &limit);
     }
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    const std::string peak = folder + "/.peak";
+    std::vector<char*> argv = {const_cast<char*>(PEAK_MEMORY), const_cast<char*>(peak.c_str()),
+                               const_cast<char*>(MOJITSUNAGI_DIC)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     ::alarm(alarm_seconds);
-    exec_dic(folder, arguments);
+    ::execv(PEAK_MEMORY, argv.data());
+    ::_exit(127);
   }
   Run run;
-  rusage usage{};
-  ::wait4(child, &run.status, 0, &usage);
-  run.peak_kilobytes = usage.ru_maxrss;
+  ::waitpid(child, &run.status, 0);
+  run.peak_kilobytes = std::atol(read_whole(folder + "/.peak").c_str());
   run.output = read_whole(folder + "/.stdout");
   run.errors = read_whole(folder + "/.stderr");
   return run;

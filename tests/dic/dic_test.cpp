@@ -6,7 +6,9 @@
 #include <string>
 
 #include "dic_story.h"
+#include "platform/text/encoding.h"
 #include "support/default_dictionary.h"
+#include "words/dictionary_reader.h"
 
 namespace {
 
@@ -26,6 +28,31 @@ TEST(DicList, PrintsEveryEntryAsTheGameLoadsIt) {
   Outcome outcome = run_dic(Story{}.file("my.dic", file), {"list", "my.dic"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.standard_output, "日本\tにっぽん\n本日\tほんじつ\n入\t\n口\tいりぐち\n当日\t\n");
+}
+
+// The file is listed a block of a megabyte at a time: tokens across a block's end, one longer
+// than a block, a zero byte inside a piece and the end mark in a later block come out as the
+// reader finds them in the whole text.
+TEST(DicList, AFileOfManyBlocksListsAsTheWholeTextReads) {
+  std::string file;
+  for (int i = 0; file.size() < 1500000; ++i) {
+    file += entry_line(i % 2 ? "日本" : "本日", i % 3 ? "にっぽん" : "ほんじつ");
+    if (i % 1000 == 7) file += std::string("\"X\0Y\",\"") + sjis("あ") + "\"  ";
+  }
+  file += std::string(1200000, 'Q') + "," + sjis("ながい") + "\n";
+  while (file.size() < 2700000) file += entry_line("学校", "がっこう");
+  file += "\x1A" + entry_line("隠れ", "かくれ");
+  std::string text = file;
+  std::string expected;
+  words::read_entries(text, [&expected](const words::Token& token) {
+    expected += platform::sjis_to_utf8(token.compound.data()) + "\t" +
+                platform::sjis_to_utf8(token.reading.data()) + "\n";
+    return true;
+  });
+  Outcome outcome = run_dic(Story{}.file("big.dic", file), {"list", "big.dic"});
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_GT(expected.size(), 2500000u);
+  EXPECT_TRUE(outcome.standard_output == expected) << "the listing differs from the reader's entries";
 }
 
 TEST(DicList, AMissingFileIsAnErrorAndIsNotCreated) {
@@ -167,6 +194,8 @@ TEST(DicImport, LongerCompoundsWithMaxAndTheOutputOnStandardOutput) {
                             {"import", "--max", "4", "w.txt"});
   EXPECT_EQ(outcome.exit_code, 0);
   EXPECT_EQ(outcome.standard_output, entry_line("日本国民", "にほんこくみん") + "\x1A");
+  EXPECT_NE(outcome.error_output.find(", 1 not 2 to 4 characters, "), std::string::npos)
+      << outcome.error_output;
 }
 
 TEST(DicImport, DebiansLargeSkkDictionaryGivesTensOfThousandsOfCleanEntries) {

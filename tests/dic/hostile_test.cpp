@@ -143,6 +143,7 @@ TEST_P(DicHostile, AClearMessageNothingReplacedMemoryBounded) {
   EXPECT_EQ(WEXITSTATUS(run.status), hostile.exit_code) << run.errors.substr(0, 2000);
   EXPECT_NE(run.errors.find(hostile.message), std::string::npos) << run.errors.substr(0, 2000);
   EXPECT_EQ(read_whole(folder + "/out.dic"), hostile.written.empty() ? old_output : hostile.written);
+  EXPECT_GT(run.peak_kilobytes, 0);
   EXPECT_LT(run.peak_kilobytes, peak_limit_kilobytes);
 }
 
@@ -183,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(ChangedWhileRead, DicHostile,
 INSTANTIATE_TEST_SUITE_P(
     Import, DicHostile,
     ::testing::Values(
-        // 12,000 spellings times 10,000 readings on one line of 200 KB.
+        // 13,000 spellings times 11,000 readings on one line of 200 KB.
         Hostile{"EdictManySpellings",
-                {{"edict", many_spelling_edict(12000, 10000, "")}},
+                {{"edict", many_spelling_edict(13000, 11000, "")}},
                 {"import", "edict", "-o", "out.dic"},
                 0,
                 "edict:1: the entry gives more than 1000 pairs; the rest are left out\n",
@@ -221,13 +222,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"JMdict_e", billion_laughs()}},
                 {"import", "JMdict_e", "-o", "out.dic"},
                 2,
-                "JMdict_e: not well-formed XML at line ",
+                "JMdict_e: XML error at line 15: limit on input amplification factor (from DTD and entities) "
+                "breached: "
+                "nothing is written\n",
                 ""},
         Hostile{"JmdictCutShort",
                 {{"JMdict_e", jmdict(gakko_entry + gakko_entry).substr(0, 200)}},
                 {"import", "JMdict_e", "-o", "out.dic"},
                 2,
-                "JMdict_e: not well-formed XML at line 6: ",
+                "JMdict_e: XML error at line 6: unclosed token: nothing is written\n",
                 ""},
         Hostile{
             "JmdictNoExternalEntityLoaded",
@@ -244,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"SKK-JISYO.S", ";; okuri-nasi entries.\nがっこう /学校/\n"}},
                 {"import", "--from", "jmdict", "SKK-JISYO.S", "-o", "out.dic"},
                 2,
-                "SKK-JISYO.S: not well-formed XML at line 1: not well-formed (invalid token)",
+                "SKK-JISYO.S: XML error at line 1: not well-formed (invalid token): nothing is written\n",
                 ""},
         Hostile{
             "JmdictMarkupThatHoldsNoEntry",
@@ -316,6 +319,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"import", "words.txt", "-o", "out.dic"},
                 0,
                 "read 1 pairs, kept 1,",
+                gakko},
+        Hostile{"TabListInUtf16",
+                {{"words.txt", encoded("学校\tがっこう\r\n", "UTF-16")}},
+                {"import", "words.txt", "-o", "out.dic"},
+                0,
+                "words.txt: tab-separated list in UTF-16",
                 gakko},
         // 日本 in overlong four-byte forms.
         Hostile{"OverlongUtf8",

@@ -104,6 +104,71 @@ TEST(DicImportJmdict, PairsEachSpellingWithItsReadings) {
       "not all hiragana, 0 proper names, 1 duplicate compound\n");
 }
 
+// Proper names as EDICT and ENAMDICT tag them and as JMdict and JMnedict give their name types:
+// an entry whose every sense is a name is left out unless --names; one sense that is no name keeps it.
+const std::string edict_names =
+    "湾仔 [わんちゃい] /(p) Wan Chai/\n路加 [るか] /(n-pr) St Luke/\n阿部 [あべ] /(s) Abe/\n"
+    "日本 [にほん] /(n) Japan/(P)/\n大和 [やまと] /(n) (1) Yamato/(p) (2) Yamato Province/\n";
+
+const std::string jmdict_names = R"xml(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE JMdict [
+<!ENTITY n "noun (common) (futsuumeishi)">
+<!ENTITY place "place name">
+<!ENTITY surname "family or surname">
+]>
+<JMdict>
+<entry><k_ele><keb>湾仔</keb></k_ele><r_ele><reb>わんちゃい</reb></r_ele>
+<sense><misc>&place;</misc><gloss>Wan Chai</gloss></sense></entry>
+<entry><k_ele><keb>日本</keb></k_ele><r_ele><reb>にほん</reb></r_ele>
+<sense><pos>&n;</pos><gloss>Japan</gloss></sense><sense><misc>&place;</misc><gloss>Nihon</gloss></sense></entry>
+<entry><k_ele><keb>阿部</keb></k_ele><r_ele><reb>あべ</reb></r_ele>
+<trans><name_type>&surname;</name_type><trans_det>Abe</trans_det></trans></entry>
+</JMdict>
+)xml";
+
+struct Names {
+  std::string source;
+  dic::Arguments arguments;
+  std::string kept;
+  std::string tally;
+};
+
+class DicImportNames : public ::testing::TestWithParam<Names> {};
+
+TEST_P(DicImportNames, LeftOutUnlessAskedForAndCounted) {
+  Outcome outcome = run_dic(Story{}.file("source", GetParam().source), GetParam().arguments);
+  EXPECT_EQ(outcome.exit_code, 0);
+  EXPECT_EQ(outcome.standard_output, GetParam().kept);
+  EXPECT_NE(outcome.error_output.find(GetParam().tally), std::string::npos) << outcome.error_output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, DicImportNames,
+    ::testing::Values(Names{edict_names,
+                            {"import", "source"},
+                            entry_line("日本", "にほん") + entry_line("大和", "やまと") + "\x1A",
+                            "read 5 pairs, kept 2, dropped 3: 0 not all kanji, 0 not 2 characters, 0 reading "
+                            "not all hiragana, "
+                            "3 proper names, 0 duplicate compound\n"},
+                      Names{edict_names,
+                            {"import", "--names", "source"},
+                            entry_line("湾仔", "わんちゃい") + entry_line("路加", "るか") +
+                                entry_line("阿部", "あべ") + entry_line("日本", "にほん") +
+                                entry_line("大和", "やまと") + "\x1A",
+                            "kept 5, dropped 0: 0 not all kanji, 0 not 2 characters, 0 reading not all "
+                            "hiragana, 0 proper names"},
+                      Names{jmdict_names,
+                            {"import", "source"},
+                            entry_line("日本", "にほん") + "\x1A",
+                            "read 3 pairs, kept 1, dropped 2: 0 not all kanji, 0 not 2 characters, 0 reading "
+                            "not all hiragana, "
+                            "2 proper names, 0 duplicate compound\n"},
+                      Names{jmdict_names,
+                            {"import", "source", "--names"},
+                            entry_line("湾仔", "わんちゃい") + entry_line("日本", "にほん") +
+                                entry_line("阿部", "あべ") + "\x1A",
+                            "kept 3, dropped 0"}));
+
 struct Detection {
   dic::Arguments arguments;
   std::string reports;  // the lines naming each source's format, in order

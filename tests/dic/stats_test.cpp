@@ -7,7 +7,6 @@
 
 #include "dic_story.h"
 #include "rules/computer_answer.h"
-#include "shell/state.h"
 #include "support/default_dictionary.h"
 #include "words/dictionary_file.h"
 
@@ -113,7 +112,7 @@ TEST(DicStats, TheDeadEndsAreWhereTheGameItselfConcedes) {
   const std::vector<std::string> played = {"日本", "本日", "本当", "当日", "入口", "出口", "日本国", "本名"};
   Outcome game = scenario::run(Story{}.file("d.dic", stats_file), [&played] {
     scenario::open_screen();
-    std::memcpy(shell::dictionary_file_name.data(), "d.dic", 6);
+    std::memcpy(words::dictionary_file_name.data(), "d.dic", 6);
     words::load_dictionary();
     for (const std::string& compound : played) {
       rules::prepare_game();

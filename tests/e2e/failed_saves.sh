@@ -5,8 +5,6 @@
 # still cannot write ends with exit code 1 and names the compound on standard error.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
-magenta="255,0,255"
 # 日本 alone makes the computer's moves certain. Blank space behind it, which the reader skips,
 # makes the file longer than everything the game writes to standard error, so that a file-size
 # limit of the dictionary's length fails the saves and leaves standard error whole.
@@ -27,17 +25,6 @@ choose_shared() {
   await_pixel dialog 130 200 "204,204,204"
   click 242 152
   await_pixel menu 300 230 "0,0,255"
-}
-
-# おしえる from the menu: a compound and its reading, then back in the menu.
-teach() {
-  click 400 344
-  sleep 0.5
-  type_line "$1"
-  xdotool type --delay 100 "$2"
-  xdotool key Return
-  await_pixel taught 300 230 "0,0,255"
-  sleep 0.5
 }
 
 # True when the bottom text row shows red text (the warning that the file lacks compounds).

@@ -42,7 +42,7 @@ if [[ $(id -u) -eq 0 ]]; then
   cp "$0" "$sandbox/e2e/test.sh"
   chown -R "$im_user:" "$sandbox"
   code=0
-  timeout -k 5 150 runuser -u "$im_user" -- env -i PATH=/usr/bin:/bin HOME="$sandbox/home" TMPDIR="$sandbox" \
+  timeout -k 5 400 runuser -u "$im_user" -- env -i PATH=/usr/bin:/bin HOME="$sandbox/home" TMPDIR="$sandbox" \
     LANG=ja_JP.UTF-8 "$im_marker_name=$marker" bash "$sandbox/e2e/test.sh" "$sandbox/mojitsunagi" || code=$?
   [[ $code -eq 124 ]] && echo "FAIL: the test ran out of time" >&2
   im_end_processes "$marker" || { echo "FAIL: the test left processes behind" >&2; code=1; }
@@ -72,14 +72,10 @@ export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export SDL_IM_MODULE=$im_kind XMODIFIERS=@im=$im_kind GTK_IM_MODULE=$im_kind QT_IM_MODULE=$im_kind
 
-yellow="255,255,0"
-blue="0,0,255"
-magenta="255,0,255"
-
 # A private session bus, as a desktop session has.
 start_session_bus() {
   dbus-daemon --session --nofork --print-address=3 3>"$work/bus-address" >/dev/null 2>&1 &
-  for _ in $(seq 100); do
+  for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
     [[ -s "$work/bus-address" ]] && break
     sleep 0.05
   done
@@ -94,7 +90,7 @@ start_input_method() {
     ibus)
       ibus-daemon --xim --replace >"$work/ibus.log" 2>&1 &
       # Setting the engine may answer failure even when it took: ask which engine is in force.
-      for _ in $(seq 60); do
+      for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
         ibus engine mozc-jp >/dev/null 2>&1 || true
         [[ $(ibus engine 2>/dev/null) == mozc-jp ]] && return 0
         sleep 0.5
@@ -108,7 +104,7 @@ start_input_method() {
         '[GroupOrder]' '0=Default' >"$HOME/.config/fcitx5/profile"
       fcitx5 --replace >"$work/fcitx5.log" 2>&1 &
       # The game's window finds Fcitx by its input-method service, which comes after the controller.
-      for _ in $(seq 80); do
+      for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
         dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
           org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Fcitx 2>/dev/null | grep -q 'boolean true' &&
           return 0
@@ -119,39 +115,108 @@ start_input_method() {
   esac
 }
 
+# Conversion server of Mozc started before the game, and waited for until it listens (it writes
+# its session key): its first start on a new machine (its user folder, its dictionaries read from
+# a cold disk) takes longer than the game's calls to the input method may wait, and a key press
+# answered late reaches the game as plain text while Mozc still takes it.
+warm_conversion_server() {
+  local key=$HOME/.config/mozc/.session.ipc started=$SECONDS
+  # Its user folder is made by the engine, which has not run yet.
+  mkdir -p "$HOME/.config/mozc"
+  /usr/lib/mozc/mozc_server >"$work/mozc_server.log" 2>&1 &
+  while ((SECONDS - started < wait_seconds)); do
+    [[ -s "$key" ]] && return 0
+    sleep 0.1
+  done
+  fail "Mozc's conversion server did not start within $wait_seconds s: $(tail -n 5 "$work/mozc_server.log")"
+}
+
+# Every message on the input method's bus from here on, in $work/bus.log: the key presses the game
+# hands to its input context, and the engine's reports of its input mode.
+watch_input_method_bus() {
+  local bus started=$SECONDS
+  case $im_kind in
+    ibus) bus=$(ibus address) ;;
+    fcitx) bus=$DBUS_SESSION_BUS_ADDRESS ;;
+  esac
+  dbus-monitor --address "$bus" >"$work/bus.log" 2>&1 &
+  # Watching once it shows a signal of ours: a key handed before that would go uncounted.
+  until grep -q 'member=MojitsunagiWatching' "$work/bus.log" 2>/dev/null; do
+    ((SECONDS - started < wait_seconds)) || fail "dbus-monitor never watched the bus: $(head -n 3 "$work/bus.log")"
+    dbus-send --bus="$bus" --type=signal /mojitsunagi org.mojitsunagi.Test.MojitsunagiWatching
+    sleep 0.1
+  done
+}
+
+# How many times the game has handed key $1 (a keysym number) to its input context so far.
+keys_handed() {
+  local interface
+  case $im_kind in
+    ibus) interface=org.freedesktop.IBus.InputContext ;;
+    fcitx) interface=org.fcitx.Fcitx.InputContext1 ;;
+  esac
+  awk -v interface="interface=$interface;" -v key="$1" '
+    /member=ProcessKeyEvent/ && index($0, interface) { want = 1; next }
+    want && $1 == "uint32" { if ($2 == key) n++; want = 0 }
+    END { print n + 0 }' "$work/bus.log"
+}
+
+# The input method's own word on Mozc's mode for the game: "hiragana" when it composes kana.
+# IBus: the icon of the engine's last InputMode report. Fcitx: Mozc active in the focused context.
+input_mode() {
+  case $im_kind in
+    ibus)
+      awk '/string "InputMode"$/ { want = 1; next } want && /\.png"/ { mode = $2; want = 0 } END { print mode }' "$work/bus.log" |
+        sed -E 's|.*/([a-z_]+)\.png"|\1|'
+      ;;
+    fcitx) [[ $(fcitx5-remote 2>/dev/null) == 2 ]] && echo hiragana || echo "inactive ($(fcitx5-remote 2>&1))" ;;
+  esac
+}
+
 # From direct input to hiragana: the Japanese keyboard's 半角/全角 key, once the game's window is a
-# client of the input method. The field at "column:row" shows whether it took: a typed a composes
-# there (and is cancelled), or it arrives as a plain letter (and is taken back) and the key is
-# pressed again, since the game may not have switched its text input on yet.
+# client of the input method, then the input method asked until Mozc's mode is hiragana. The key
+# is pressed again only when it is known to be lost: a probe a typed after it has reached the
+# field (so the game has handled both keys, in order) and the game never handed 半角/全角 to its
+# input context (its text input was not on yet). Each press toggles, so a press that did reach
+# the input method is never repeated; the probe is taken back (Escape for a composition,
+# Backspace for a letter) and the field at "column:row" is left empty.
 switch_to_hiragana() {
-  local column row press
+  local column row press handed started
   IFS=: read -r column row <<<"$1"
   setxkbmap -model jp106 -layout jp
+  watch_input_method_bus
   for press in 1 2 3 4 5; do
-    sleep 0.5
+    handed=$(keys_handed 65322)
     keys Zenkaku_Hankaku
-    sleep 0.5
     keys a
-    if shows_cell 10 hiragana "$column" "$row" underlined; then
+    started=$SECONDS
+    while :; do
+      alive "the probe a"
+      capture probe && (($(strokes probe "$column" "$row" 1) > 0)) && break
+      ((SECONDS - started < wait_seconds)) ||
+        fail "press $press of 半角/全角: the probe a never reached the field in $wait_seconds s (mode $(input_mode), see $work/probe.png)"
+      sleep 0.2
+    done
+    if (($(keys_handed 65322) > handed)); then
+      started=$SECONDS
+      until [[ $(input_mode) == hiragana ]]; do
+        ((SECONDS - started < wait_seconds)) ||
+          fail "半角/全角 reached the input method, but Mozc's mode stayed '$(input_mode)' for $wait_seconds s"
+        sleep 0.2
+      done
+      echo "hiragana after $press press(es) of 半角/全角, in $((SECONDS - started)) s"
       cancel_composition hiragana_probe "$1"
-      echo "hiragana after $press press(es) of 半角/全角"
+      if (($(strokes hiragana_probe "$column" "$row" 1) > 0)); then
+        # The probe also came as a plain letter while the input method was slow to answer.
+        keys BackSpace
+        await_no_strokes hiragana_probe "$column" "$row"
+      fi
       return 0
     fi
     keys BackSpace
     await_no_strokes direct_input "$column" "$row"
   done
-  fail "半角/全角 never switched Mozc to hiragana"
-}
-
-# True once screenshot $2 shows text cell (column, row) in the state, within `tries` screenshots.
-shows_cell() {
-  local tries=$1 name=$2 column=$3 row=$4 state=$5
-  for _ in $(seq "$tries"); do
-    timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
-    cell_is "$name" "$column" "$row" "$state" && return 0
-    sleep 0.2
-  done
-  return 1
+  fail "半角/全角 never reached the input method in five presses (mode $(input_mode))"
 }
 
 # Presses keys one by one, as a player types romaji.
@@ -169,48 +234,6 @@ romaji() {
   for ((i = 0; i < ${#word}; ++i)); do keys "${word:i:1}"; done
 }
 
-# The screen pixel of a text cell: its left edge plus 4, at one of its 16 scan lines.
-cell_x() { echo $((($1 - 1) * 8 + 4)); }
-cell_y() { echo $((($1 - 1) * 16 + $2)); }
-
-# Checks a text cell of screenshot $1 at (column, row): "underlined" (console-coloured bottom line,
-# field-coloured top line), "reversed" (top line lit too) or "plain" (neither).
-cell_is() {
-  local name=$1 column=$2 row=$3 state=$4 top bottom
-  top=$(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 0)")
-  bottom=$(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 15)")
-  case $state in
-    underlined) [[ $top == "$blue" && $bottom == "$yellow" ]] ;;
-    reversed) [[ $top == "$yellow" && $bottom == "$yellow" ]] ;;
-    plain) [[ $top == "$blue" && $bottom == "$blue" ]] ;;
-  esac
-}
-
-# Waits (about 15 s) until screenshot $1 shows every "column:row:state" given, or fails.
-await_cells() {
-  local name=$1 spec ok column row state
-  shift
-  for _ in $(seq 40); do
-    timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
-    ok=1
-    for spec in "$@"; do
-      IFS=: read -r column row state <<<"$spec"
-      cell_is "$name" "$column" "$row" "$state" || { ok=; break; }
-    done
-    [[ -n $ok ]] && return 0
-    sleep 0.3
-  done
-  fail "$name: the field never showed $*; $spec was top $(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 0)") bottom $(pixel "$name" "$(cell_x "$column")" "$(cell_y "$row" 15)")"
-}
-
-# Waits until the line editor reads the field at "column:row": the text cursor is lit there, so
-# the keyboard was flushed and the window's text input is on; what is typed now reaches the field.
-await_field() {
-  local column row
-  IFS=: read -r column row <<<"$2"
-  shows_cell 40 "$1" "$column" "$row" underlined || fail "$1: the field at $2 never took the cursor"
-}
-
 # Escape until the composition starting at "column:row" is gone (Mozc may first close its
 # suggestions), then screenshot $1 shows the field empty (two columns on: the cursor stands at
 # the first).
@@ -219,30 +242,9 @@ cancel_composition() {
   IFS=: read -r column row <<<"$2"
   for _ in 1 2 3; do
     keys Escape
-    sleep 0.5
-    screenshot "$name"
-    cell_is "$name" $((column + 2)) "$row" plain && return 0
+    shows_cell 10 "$name" $((column + 2)) "$row" plain && return 0
   done
-  fail "$name: Escape never cancelled the composition"
-}
-
-# Yellow pixels in text cells from column to column + width - 1 of a row (scan lines 1-13, above
-# the cursor): the strokes of the echoed characters.
-strokes() {
-  local name=$1 column=$2 row=$3 width=$4
-  convert "$work/$name.png" -crop $((width * 8 * scale))x$((13 * scale))+$(((column - 1) * 8 * scale))+$((((row - 1) * 16 + 1) * scale)) \
-    -fill black +opaque "rgb($yellow)" -fill white -opaque "rgb($yellow)" -format '%[fx:int(mean*w*h)]' info:
-}
-
-# Waits (about 10 s) until screenshot $1 shows text cell (column, row) without strokes, or fails.
-await_no_strokes() {
-  local name=$1 column=$2 row=$3
-  for _ in $(seq 30); do
-    timeout 10 import -window "$window" "$work/$name.png" 2>/dev/null || true
-    [[ $(strokes "$name" "$column" "$row" 1) == 0 ]] && return 0
-    sleep 0.2
-  done
-  fail "$name: ($column, $row) never emptied"
+  fail "$name: Escape never cancelled the composition (see $work/$name.png)"
 }
 
 # The input method's candidate window (any other window now shown) must stand just below the text
@@ -253,7 +255,7 @@ candidate_window_below() {
   wy=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ {print $4}')
   cell_left=$((wx + (column - 1) * 8 * scale))
   cell_bottom=$((wy + row * 16 * scale))
-  for _ in $(seq 30); do
+  for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
     while read -r line; do
       id=${line%% *}
       [[ $id == "$window" ]] && continue
@@ -277,10 +279,10 @@ candidate_window_below() {
 # The whole game through the input method: the computer opens with 日本, the player answers 本当
 # (ほんとう), the computer concedes and is taught 当日 (とうじつ); then the player quits.
 play_through_input_method() {
-  sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
   sjis '"日本","にっぽん"\r\n\x1a' >"$work/wordlink.dic"
   start_x
   start_session_bus
+  warm_conversion_server
   start_input_method
   start_game
   await_pixel dialog 130 200 "204,204,204"

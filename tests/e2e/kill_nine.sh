@@ -11,88 +11,24 @@ lanes=${LANES:-5}
 held=100000
 dic_tool=${2:-$(dirname "$binary")/mojitsunagi-dic}
 [[ -x "$dic_tool" ]] || fail "no mojitsunagi-dic at $dic_tool"
-sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
 kanji=(気 棚 物 音 屋 能 名 領 性 質 心 格 式 部 館 線 堂 題 流 筋 命 社 籍 望 拠 家 来 文 位 論
   書 場 丸 人 田 国 山 川 州 島 町 村 道 業 誌 紙 箱 店 院 所 局 土 地 体 殿 職 宮 陣 塁 番)
 
 { yes "$(sjis '"日本","にっぽん"\r')" || true; } | head -n "$held" >"$work/held.dic"
 held_bytes=$(stat -c %s "$work/held.dic")
 
-# The boxes are drawn before the dictionary is loaded, and a click during the load is lost:
-# wait until the balloon answers the pointer, which only the menu loop does.
-await_menu_loop() {
-  for _ in $(seq 60); do
-    point 144 344
-    sleep 0.2
-    shot hover_start
-    point 300 250
-    sleep 0.2
-    shot hover_none
-    [[ $(balloon hover_start) != $(balloon hover_none) ]] && return 0
-  done
-  fail "the menu never answered the pointer"
-}
-
-# Finds the game's window once it stays mapped.
-find_window() {
-  local found seen=
-  window=
-  for _ in $(seq 300); do
-    found=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -n 1 || true)
-    if [[ -n "$found" && "$found" == "$seen" ]]; then
-      window=$found
-      return 0
-    fi
-    seen=$found
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
-    sleep 0.1
-  done
-  fail "no window"
-}
-
-# As lib.bash's waits, but giving up at once when the game is gone.
-alive() {
-  kill -0 "$game_pid" 2>/dev/null || fail "the game is gone"
-}
-shot() {
-  alive
-  timeout 3 import -window "$window" "$work/$1.png" 2>/dev/null || fail "no screenshot"
-}
-await() {
-  for _ in $(seq 50); do
-    shot "$1"
-    [[ $(pixel "$1" "$2" "$3") == "$4" ]] && return 0
-    sleep 0.3
-  done
-  fail "($2, $3) never showed $4"
-}
-enter() {
-  xdotool type --delay 100 "$1"
-  sleep 0.2
-  shot before_return
-  xdotool key Return
-  local before
-  before=$(balloon before_return)
-  for _ in $(seq 50); do
-    sleep 0.2
-    shot balloon_now
-    [[ $(balloon balloon_now) != "$before" ]] && return 0
-  done
-  fail "no answer to $1"
-}
-
 # One session up to a learned compound in a game that waits for the player's click.
 play() {
-  find_window
-  await dialog 130 200 "204,204,204"
+  await_window "$game_pid"
+  await_pixel dialog 130 200 "204,204,204"
   click 242 152
-  await menu 300 230 "0,0,255"
+  await_pixel menu 300 230 "0,0,255"
   await_menu_loop
   click 144 344
-  await opening 220 97 "255,0,255"
+  await_pixel opening 220 97 "255,0,255"
   xdotool windowfocus --sync "$window"
-  enter "$1"
-  enter "ほ"
+  type_line "$1"
+  type_line "ほ"
 }
 
 # The list the dictionary must give after the session: the held entries, then the compounds

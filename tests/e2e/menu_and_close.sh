@@ -32,7 +32,7 @@ for spot in "144 344 start_button" "272 344 quit_button" "400 344 teach_button";
   read -r x y name <<<"$spot"
   point "$x" "$y"
   changed=
-  for _ in $(seq 20); do
+  for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
     screenshot "$name"
     current=$(balloon "$name")
     if [[ "$current" != "$previous" ]]; then changed=1; break; fi

@@ -5,7 +5,6 @@
 # read is played, the window says that the new compound is kept, and quitting is normal.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
 one_entry() { sjis '"日本","にっぽん"\r\n\x1a'; }
 
 # Chooses みんなのデータ in the window just started.
@@ -16,24 +15,13 @@ choose_shared() {
 
 # After the choice, the game has ended by itself within a few seconds.
 expect_refused() {
-  for _ in $(seq 100); do
+  for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.05
   done
   wait_exit
   [[ $exit_code -eq 1 ]] || fail "$1: exit code $exit_code"
   grep -q "ファイルが作成できません。" "$work/stderr" || fail "$1: no message"
-}
-
-# おしえる from the menu: a compound and its reading, then back in the menu.
-teach() {
-  click 400 344
-  sleep 0.5
-  type_line "$1"
-  xdotool type --delay 100 "$2"
-  xdotool key Return
-  await_pixel taught 300 230 "0,0,255"
-  sleep 0.5
 }
 
 start_x

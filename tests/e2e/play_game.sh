@@ -4,7 +4,6 @@
 # answer to 本当, and is taught 当日. Then a second player chooses a personal dictionary.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
-sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
 sjis '"日本","にっぽん"\r\n\x1a' >"$work/wordlink.dic"
 magenta="255,0,255"
 

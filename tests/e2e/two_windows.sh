@@ -8,7 +8,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 rounds=${ROUNDS:-30}
 lanes=${LANES:-3}
 held=1000000
-sjis() { printf "$1" | iconv -f UTF-8 -t CP932; }
 # Compounds that continue the computer's 日本 and that nothing in the file continues: the computer
 # learns each and concedes, waiting for a click that never comes.
 kanji=(気 棚 物 音 屋 能 名 領 性 質 心 格 式 部 館 線 堂 題 流 筋 命 社 籍 望 拠 家 来 文 位 論
@@ -26,40 +25,15 @@ start_window() {
   local n=$1
   (cd "$lane_dir" && exec_game >"$lane_dir/stdout$n" 2>"$lane_dir/stderr$n") &
   pids[n]=$!
-  windows[n]=
-  local found seen=
-  # SDL may replace its first window when the renderer starts: wait until one stays mapped.
-  for _ in $(seq 300); do
-    found=$(xdotool search --onlyvisible --pid "${pids[n]}" 2>/dev/null | tail -n 1 || true)
-    if [[ -n "$found" && "$found" == "$seen" ]]; then
-      windows[n]=$found
-      break
-    fi
-    seen=$found
-    kill -0 "${pids[n]}" 2>/dev/null || fail "window $n ended before it appeared: $(cat "$lane_dir/stderr$n")"
-    sleep 0.1
-  done
-  [[ -n "${windows[n]}" ]] || fail "window $n did not appear"
+  await_window "${pids[n]}"
+  windows[n]=$window
   # Side by side, so that neither covers the other's picture.
-  for _ in $(seq 50); do
+  for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
     xdotool windowmove --sync "${windows[n]}" $((n * 1300)) 0 2>/dev/null || true
     xdotool getwindowgeometry "${windows[n]}" | grep -q "Position: $((n * 1300)),0 " && return 0
     sleep 0.1
   done
   fail "window $n cannot be moved: $(xdotool getwindowgeometry "${windows[n]}")"
-}
-
-# The boxes are drawn before the million entries are loaded, and a click during the load is lost:
-# wait until the balloon answers the pointer, which only the menu loop does.
-await_menu_loop() {
-  for _ in $(seq 60); do
-    point 144 344
-    screenshot hover_start
-    point 300 250
-    screenshot hover_none
-    [[ $(balloon hover_start) != $(balloon hover_none) ]] && return 0
-  done
-  fail "the menu never answered the pointer"
 }
 
 on() {

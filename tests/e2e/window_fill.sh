@@ -31,7 +31,7 @@ at_y() { echo $((top + (2 * $1 + 1) * height / 800)); }
 wpixel() {
   convert "$work/$1.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
-for _ in $(seq 50); do
+for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
   timeout 10 import -window "$window" "$work/resized.png" 2>/dev/null || true
   [[ $(identify -format '%wx%h' "$work/resized.png" 2>/dev/null) == 1000x700 &&
      $(wpixel resized "$(at_x 2)" "$(at_y 60)") == "136,0,0" ]] && break
@@ -51,7 +51,7 @@ done
 # blends at most a sixth of a neighbour into such a pixel).
 files_before=$(ls "$work")
 xdotool key F12
-for _ in $(seq 50); do
+for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
   shot=$(ls "$HOME/Bilder"/mojitsunagi-*.png 2>/dev/null | head -n 1 || true)
   [[ -n "$shot" ]] && break
   sleep 0.1
@@ -62,7 +62,7 @@ done
 [[ $(ls "$work") == "$files_before" ]] || fail "F12 left something in the game's folder: $(ls "$work")"
 # PrintScreen at once after it: a second picture, never over the first.
 xdotool key Print
-for _ in $(seq 50); do
+for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
   [[ $(ls "$HOME/Bilder" | wc -l) -eq 2 ]] && break
   sleep 0.1
 done
@@ -79,7 +79,7 @@ for spot in "100 60" "523 411" "801 150"; do
   read -r px py <<<"$spot"
   xdotool mousemove --window "$window" "$px" "$py"
   nail=
-  for _ in $(seq 30); do
+  for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
     sleep 0.2
     timeout 10 import -window "$window" "$work/hand.png" 2>/dev/null || continue
     # The nail's 2x2 yellow screen pixels: one pixel right of the tip's column, one row below it.
@@ -98,12 +98,12 @@ done
 
 # Buttons where they are drawn: みんなのデータを使う, then はじめる.
 xdotool mousemove --window "$window" "$(at_x 242)" "$(at_y 152)" click 1
-for _ in $(seq 50); do
+for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
   [[ -f "$work/wordlink.dic" ]] && break
   sleep 0.1
 done
 [[ -f "$work/wordlink.dic" ]] || fail "the dictionary choice did not answer a click where it is drawn"
-for _ in $(seq 50); do
+for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
   timeout 10 import -window "$window" "$work/menu.png" 2>/dev/null || true
   [[ $(wpixel menu "$(at_x 300)" "$(at_y 230)") == "0,0,255" ]] && break
   sleep 0.3
@@ -112,7 +112,7 @@ done
 before=$(convert "$work/menu.png" -crop 275x125+$(at_x 440)+$(at_y 80) -format '%#' info:)
 xdotool mousemove --window "$window" "$(at_x 144)" "$(at_y 344)" click 1
 changed=
-for _ in $(seq 50); do
+for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
   sleep 0.3
   timeout 10 import -window "$window" "$work/game.png" 2>/dev/null || continue
   # はじめる: the computer's compound appears in the upper box.

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "shell/state.h"
 #include "words/dictionary_file.h"
 #include "words/word_list.h"
 
@@ -21,7 +20,7 @@ namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 void write_dictionary(const std::uint8_t* data, std::size_t size) {
-  const std::string name = shell::dictionary_file_name.data();
+  const std::string name = words::dictionary_file_name.data();
   int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0 || ::write(fd, data, size) != static_cast<ssize_t>(size) || ::close(fd) != 0) std::abort();
 }
@@ -48,7 +47,7 @@ Entries load_and_check() {
 std::string directory;
 
 void remove_directory() {
-  ::unlink(shell::dictionary_file_name.data());
+  ::unlink(words::dictionary_file_name.data());
   ::rmdir(directory.c_str());
 }
 

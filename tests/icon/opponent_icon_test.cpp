@@ -10,6 +10,7 @@
 #include "platform/machine/display.h"
 #include "support/scenario.h"
 #include "widgets/images.h"
+#include "widgets/masked_image.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ Outcome play_screen_opponent(bool with_opponent) {
     scenario::open_screen();
     platform::paint_tiled(151, 101, 32, widgets::brick_tile.data(), 7);
     if (!with_opponent) return;
-    mouse::draw_masked_image(500, 200, widgets::opponent_upper.data());
-    mouse::draw_masked_image(500, 280, widgets::opponent_lower.data());
+    widgets::draw_masked_image(500, 200, widgets::opponent_upper.data());
+    widgets::draw_masked_image(500, 280, widgets::opponent_lower.data());
   });
 }
 

@@ -26,6 +26,35 @@ if grep -rnE '#include "platform/[a-z_]+\.h"' "$src" --include='*.cpp' --include
   echo "a platform header outside the platform's rooms"
   status=1
 fi
+# Every arrow points down: a room includes only rooms below it, shell/ over rules/, over words/
+# and mouse/, over widgets/, over the platform; in the platform the hosts and desktop/ over dos/,
+# over machine/, over text/. (The hosts answer the machine's calls through platform/detail/host.h.)
+# Its name: "ROOM: ROOMS IT MUST NOT INCLUDE".
+arrows=(
+  "rules: shell"
+  "words: shell rules mouse"
+  "mouse: shell rules words"
+  "widgets: shell rules words mouse"
+  "platform: shell rules words mouse widgets"
+  "platform/dos: platform/desktop platform/sdl platform/headless"
+  "platform/machine: platform/dos platform/desktop platform/sdl platform/headless"
+  "platform/text: platform/machine platform/dos platform/desktop platform/sdl platform/headless"
+)
+for arrow in "${arrows[@]}"; do
+  room=${arrow%%:*}
+  for above in ${arrow#*:}; do
+    if grep -rnE "#include \"$above/" "$src/$room" --include='*.cpp' --include='*.h'; then
+      echo "an arrow up from src/$room into src/$above"
+      status=1
+    fi
+  done
+done
+# The programs beside the game stand on its rooms as game code does: on public headers only.
+if grep -rnE '#include "(shell/|platform/(.*/)?detail/|platform/(sdl|headless)/)' "$root/tools" "$root/bench" \
+  --include='*.cpp' --include='*.h'; then
+  echo "a tool or a benchmark includes the shell or a platform-internal header"
+  status=1
+fi
 # The system's headers and the calls that have no standard C or C++ form.
 posix='#include <(unistd|fcntl|signal|pwd|dirent|termios|poll|dlfcn|pthread|pty)\.h>|#include <sys/|'
 posix+='\b(localtime_r|gmtime_r|getpwuid|getuid|geteuid|flock|pwrite|pread|mkstemp|mkostemp|mkdtemp|isatty|'

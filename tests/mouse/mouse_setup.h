@@ -10,7 +10,7 @@ namespace mouse_test {
 
 inline void open_screen(int colour) {
   scenario::open_screen();
-  platform::draw_box(0, 0, 639, 399, colour, platform::box_rectangle, platform::box_filled, colour, 0, 0);
+  platform::draw_box({0, 0, 639, 399, colour, platform::box_rectangle, platform::box_filled, colour});
 }
 
 // As the game starts: the driver found, the hand pointer installed and placed on はじめる.

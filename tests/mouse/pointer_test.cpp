@@ -10,6 +10,7 @@
 #include "support/golden.h"
 #include "support/scenario.h"
 #include "widgets/images.h"
+#include "widgets/masked_image.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ using scenario::Story;
 // Background of the pointer pictures: two colours, so the outline shows against both.
 void striped_background() {
   mouse_test::open_screen(3);
-  platform::draw_box(0, 0, 639, 99, 4, platform::box_rectangle, platform::box_filled, 4, 0, 0);
+  platform::draw_box({0, 0, 639, 99, 4, platform::box_rectangle, platform::box_filled, 4});
 }
 
 struct PointerCase {
@@ -73,7 +74,7 @@ TEST(Pointer, IsRedrawnOnlyWhenMovedAndPutsBackTheBackgroundSavedBeforeTheDrawin
     mouse_test::open_screen(3);
     mouse_test::start_mouse();  // top-left corner at (140, 350)
     mouse::show_pointer();
-    platform::draw_box(130, 340, 170, 380, 5, platform::box_rectangle, platform::box_filled, 5, 0, 0);
+    platform::draw_box({130, 340, 170, 380, 5, platform::box_rectangle, platform::box_filled, 5});
     std::int16_t left, right, x, y;
     for (int i = 0; i < 3; ++i) mouse::poll_mouse(left, right, x, y);
   });
@@ -97,8 +98,8 @@ TEST(DrawMaskedImage, BothOpponentHalvesOverTheBricksLookAsReferenced) {
   Outcome outcome = scenario::run(Story{}, [] {
     mouse_test::open_screen(0);
     platform::paint_tiled(151, 101, 32, widgets::brick_tile.data(), 7);
-    mouse::draw_masked_image(500, 200, widgets::opponent_upper.data());
-    mouse::draw_masked_image(500, 280, widgets::opponent_lower.data());
+    widgets::draw_masked_image(500, 200, widgets::opponent_upper.data());
+    widgets::draw_masked_image(500, 280, widgets::opponent_lower.data());
   });
   ASSERT_EQ(outcome.exit_code, 0);
   EXPECT_TRUE(golden::matches("opponent_over_bricks", outcome.screen.pixels, {488, 192, 104, 176}));
@@ -110,8 +111,8 @@ TEST(DrawMaskedImage, ChangesOnlyTheFiguresRowsFrom215To343AndItsOpaqueColumns) 
       mouse_test::open_screen(0);
       platform::paint_tiled(151, 101, 32, widgets::brick_tile.data(), 7);
       if (!with_opponent) return;
-      mouse::draw_masked_image(500, 200, widgets::opponent_upper.data());
-      mouse::draw_masked_image(500, 280, widgets::opponent_lower.data());
+      widgets::draw_masked_image(500, 200, widgets::opponent_upper.data());
+      widgets::draw_masked_image(500, 280, widgets::opponent_lower.data());
     });
   };
   Outcome bricks = draw(false);

@@ -19,7 +19,7 @@ await_pixel dialog 130 200 "204,204,204"
 [[ ! -e "$folder/wordlink.dic" ]] || fail "the dictionary exists before the choice"
 
 click 242 152
-for _ in $(seq 50); do
+for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
   [[ -f "$folder/wordlink.dic" ]] && break
   sleep 0.1
 done

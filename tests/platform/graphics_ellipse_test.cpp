@@ -10,7 +10,7 @@ namespace {
 using namespace graphics_test;
 
 void ellipse(int x, int y, int rx, int ry, int colour, int fill) {
-  platform::draw_ellipse(x, y, rx, ry, colour, 32, 0, 0, 0, 0, fill, 0, 0);
+  platform::draw_ellipse({x, y, rx, ry, colour, fill});
 }
 
 struct EllipseCase {

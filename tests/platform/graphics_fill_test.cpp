@@ -169,7 +169,7 @@ TEST_F(GraphicsTest, TiledPaintCoversTheClearedPlayScreen) {
 
 // The tile is fixed to the screen's 8-pixel grid, not to the start or the region's corner.
 TEST_F(GraphicsTest, TilesAlignToTheScreenGrid) {
-  platform::draw_box(13, 21, 30, 33, 7, platform::box_rectangle, platform::box_filled, 0, 0, 0);
+  platform::draw_box({13, 21, 30, 33, 7, platform::box_rectangle, platform::box_filled, 0});
   platform::paint_tiled(20, 25, 32, brick_tile.data(), 7);
   const Grid tiled = picture(R"(
       ....................

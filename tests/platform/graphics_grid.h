@@ -63,7 +63,7 @@ inline void write_grid(int x, int y, const Grid& grid) {
 
 // A solid line, as the panels draw their bevels.
 inline void line(int x1, int y1, int x2, int y2, int colour) {
-  platform::draw_box(x1, y1, x2, y2, colour, platform::box_line, platform::box_solid, 0, 0, 0);
+  platform::draw_box({x1, y1, x2, y2, colour, platform::box_line, platform::box_solid, 0});
 }
 
 // Every test starts on a black screen.

@@ -209,7 +209,7 @@ TEST_F(GraphicsTest, EachDrawingMarksTheScreenChangedOnce) {
 }
 
 TEST_F(GraphicsTest, FilledBoxIsOutlinedInColourAndFilledWithFill) {
-  platform::draw_box(1, 1, 6, 4, 2, platform::box_rectangle, platform::box_filled, 7, 0, 0);
+  platform::draw_box({1, 1, 6, 4, 2, platform::box_rectangle, platform::box_filled, 7});
   const Grid expected = picture(R"(
       ........
       .222222.
@@ -221,14 +221,14 @@ TEST_F(GraphicsTest, FilledBoxIsOutlinedInColourAndFilledWithFill) {
   EXPECT_EQ(lit_pixels(), 24);
 
   platform::machine().pixels.fill(0);
-  platform::draw_box(6, 4, 1, 1, 2, platform::box_rectangle, platform::box_filled, 7, 0, 0);
+  platform::draw_box({6, 4, 1, 1, 2, platform::box_rectangle, platform::box_filled, 7});
   EXPECT_EQ(read_grid(0, 0, 8, 6), expected) << "corners swapped";
 }
 
 TEST_F(GraphicsTest, BoxesTooThinForAnInsideAreAllOutline) {
-  platform::draw_box(2, 1, 2, 3, 6, platform::box_rectangle, platform::box_filled, 7, 0, 0);
-  platform::draw_box(4, 1, 5, 3, 6, platform::box_rectangle, platform::box_filled, 7, 0, 0);
-  platform::draw_box(7, 2, 9, 2, 6, platform::box_rectangle, platform::box_filled, 7, 0, 0);
+  platform::draw_box({2, 1, 2, 3, 6, platform::box_rectangle, platform::box_filled, 7});
+  platform::draw_box({4, 1, 5, 3, 6, platform::box_rectangle, platform::box_filled, 7});
+  platform::draw_box({7, 2, 9, 2, 6, platform::box_rectangle, platform::box_filled, 7});
   EXPECT_EQ(read_grid(0, 0, 11, 5), picture(R"(
       ...........
       ..6.66.....
@@ -238,7 +238,7 @@ TEST_F(GraphicsTest, BoxesTooThinForAnInsideAreAllOutline) {
 }
 
 TEST_F(GraphicsTest, BoxesAreClippedToTheScreen) {
-  platform::draw_box(636, 396, 700, 450, 2, platform::box_rectangle, platform::box_filled, 7, 0, 0);
+  platform::draw_box({636, 396, 700, 450, 2, platform::box_rectangle, platform::box_filled, 7});
   EXPECT_EQ(read_grid(635, 395, 5, 5), picture(R"(
       .....
       .2222
@@ -248,7 +248,7 @@ TEST_F(GraphicsTest, BoxesAreClippedToTheScreen) {
   EXPECT_EQ(lit_pixels(), 16);
 
   platform::machine().pixels.fill(0);
-  platform::draw_box(-5, -5, 639, 399, 2, platform::box_rectangle, platform::box_filled, 7, 0, 0);
+  platform::draw_box({-5, -5, 639, 399, 2, platform::box_rectangle, platform::box_filled, 7});
   EXPECT_EQ(read_grid(637, 397, 3, 3), (Grid{"772", "772", "222"}));
   EXPECT_EQ(pixel(0, 0), 7);
 }

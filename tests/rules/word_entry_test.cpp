@@ -12,7 +12,6 @@
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/display.h"
 #include "platform/machine/fep.h"
-#include "shell/state.h"
 #include "support/play_story.h"
 #include "support/scenario.h"
 
@@ -55,7 +54,7 @@ TEST_P(EntryCheck, SaysItsMessageAndAnswersItsCode) {
   const CheckCase& c = GetParam();
   Outcome outcome = scenario::run(Story{}, [&c] {
     start_machine();
-    shell::max_compound_chars = static_cast<std::int16_t>(c.limit);
+    rules::max_compound_chars = static_cast<std::int16_t>(c.limit);
     int result = c.field == Field::compound ? static_cast<int>(rules::check_compound(c.text.c_str()))
                                             : static_cast<int>(rules::check_reading(c.text.c_str()));
     scenario::report("result", result);

@@ -6,10 +6,11 @@
 #include "platform/machine/display.h"
 #include "platform/machine/fep.h"
 #include "platform/text/encoding.h"
-#include "shell/dictionary_choice.h"
+#include "shell/name_entry.h"
 #include "shell/state.h"
 #include "support/play_story.h"
 #include "support/scenario.h"
+#include "words/dictionary_file.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ using scenario::Story;
 void run_name_entry() {
   scenario::open_screen();
   platform::fep_open();
-  platform::draw_box(0, 0, 639, 399, 12, platform::box_rectangle, platform::box_filled, 12, 0, 0);
+  platform::draw_box({0, 0, 639, 399, 12, platform::box_rectangle, platform::box_filled, 12});
   shell::enter_player_name();
   scenario::report("player_name", platform::sjis_to_utf8(shell::player_name.data()));
-  scenario::report("dictionary_file_name", platform::sjis_to_utf8(shell::dictionary_file_name.data()));
+  scenario::report("dictionary_file_name", platform::sjis_to_utf8(words::dictionary_file_name.data()));
 }
 
 struct NameCase {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/command_line.h"
+#include "rules/word_entry.h"
 #include "shell/options.h"
-#include "shell/state.h"
 #include "support/scenario.h"
+#include "words/dictionary_file.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ TEST_P(Options, SetTheSharedDictionaryAndTheLongestCompound) {
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     shell::read_options(platform::game_arguments(static_cast<int>(argv.size()), argv.data()));
-    scenario::report("default_dictionary_file_name", shell::default_dictionary_file_name.data());
-    scenario::report("dictionary_file_name", shell::dictionary_file_name.data());
-    scenario::report("max_compound_chars", shell::max_compound_chars);
+    scenario::report("default_dictionary_file_name", words::default_dictionary_file_name.data());
+    scenario::report("dictionary_file_name", words::dictionary_file_name.data());
+    scenario::report("max_compound_chars", rules::max_compound_chars);
   });
   EXPECT_EQ(outcome.reported("default_dictionary_file_name"), scenario::sjis(c.dictionary));
   EXPECT_EQ(outcome.reported("dictionary_file_name"), "wordlink.dic")

@@ -1,4 +1,4 @@
-#include "shell/speech.h"
+#include "widgets/speech.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +19,16 @@ using scenario::Outcome;
 using scenario::Story;
 
 std::string cell(int message, int line) {
-  return std::string(shell::message(message) + static_cast<std::size_t>(line) * shell::speech_cell_bytes);
+  return std::string(widgets::message(message) + static_cast<std::size_t>(line) * widgets::speech_cell_bytes);
 }
 
 TEST(SpeechTable, EveryLineHasItsFixedByteWidthAndZerosToTheEndOfItsCell) {
-  for (int n = 0; n < static_cast<int>(shell::message_count); ++n) {
-    for (int k = 0; k < static_cast<int>(shell::lines_per_message); ++k) {
+  for (int n = 0; n < static_cast<int>(widgets::message_count); ++n) {
+    for (int k = 0; k < static_cast<int>(widgets::lines_per_message); ++k) {
       std::size_t width = (k == 1 || k == 2) ? 22 : 20;
-      const char* line = shell::message(n) + static_cast<std::size_t>(k) * shell::speech_cell_bytes;
+      const char* line = widgets::message(n) + static_cast<std::size_t>(k) * widgets::speech_cell_bytes;
       EXPECT_EQ(std::strlen(line), width) << "message " << n << " line " << k + 1;
-      for (std::size_t i = width; i < shell::speech_cell_bytes; ++i) {
+      for (std::size_t i = width; i < widgets::speech_cell_bytes; ++i) {
         EXPECT_EQ(line[i], 0) << "message " << n << " line " << k + 1 << " byte " << i;
       }
     }
@@ -63,7 +63,7 @@ TEST(SpeechTable, SampleCellsHoldExactlyTheseShiftJisBytes) {
 }
 
 TEST(SpeechTable, MessageNLineKLiesAtByte200NPlus40K) {
-  EXPECT_EQ(shell::message(27) + 4 * 40, shell::speech_table.data() + 200 * 27 + 40 * 4);
+  EXPECT_EQ(widgets::message(27) + 4 * 40, widgets::speech_table.data() + 200 * 27 + 40 * 4);
   EXPECT_EQ(cell(27, 4), std::string("にげるんだね。ふふん"_sj));
   EXPECT_EQ(cell(13, 0), std::string("　あの・・・もう・・"_sj));
 }
@@ -72,7 +72,7 @@ TEST(Say, ShowsFiveLinesFromColumn56InColourOneWhateverColourWasSet) {
   Outcome outcome = scenario::run(Story{}, [] {
     scenario::open_screen();
     platform::set_text_colour(2);
-    shell::say(shell::message(0), 5);
+    widgets::say(widgets::message(0), 5);
     // The colour stays 1 after say.
     platform::set_text_position(1, 1);
     platform::write_text("x");
@@ -92,8 +92,8 @@ TEST(Say, ShowsFiveLinesFromColumn56InColourOneWhateverColourWasSet) {
 TEST(Say, MessageTwentyOneAfterMessageZeroLeavesNoTraceOfIt) {
   Outcome outcome = scenario::run(Story{}, [] {
     scenario::open_screen();
-    shell::say(shell::message(0), 5);
-    shell::say(shell::message(21), 5);
+    widgets::say(widgets::message(0), 5);
+    widgets::say(widgets::message(21), 5);
   });
   ASSERT_EQ(outcome.exit_code, 0);
   const std::vector<std::string> expected = {"さぁ、どのデータで　", "勝負する。　　　　　　",
@@ -106,9 +106,9 @@ TEST(Say, MessageTwentyOneAfterMessageZeroLeavesNoTraceOfIt) {
 TEST(Say, SpeechPanelInTheBalloonLooksAsReferenced) {
   Outcome outcome = scenario::run(Story{}, [] {
     scenario::open_screen();
-    platform::draw_ellipse(520, 120, 105, 70, 2, 32, 0, 0, 0, 0, 7, 0, 0);
-    shell::say(shell::message(0), 5);
-    shell::say(shell::message(21), 5);
+    platform::draw_ellipse({520, 120, 105, 70, 2, 7});
+    widgets::say(widgets::message(0), 5);
+    widgets::say(widgets::message(21), 5);
   });
   ASSERT_EQ(outcome.exit_code, 0);
   EXPECT_TRUE(golden::matches("speech_panel_message_21", outcome.screen.frame, {408, 44, 224, 152}));
@@ -130,7 +130,7 @@ TEST(ClearRows, ErasesExactlyTheRowsFromFirstToLastAcrossTheWholeWidth) {
         platform::set_text_position(1, row);
         platform::write_text(full_row.c_str());
       }
-      shell::clear_rows(c.first, c.last);
+      widgets::clear_rows(c.first, c.last);
     });
     ASSERT_EQ(outcome.exit_code, 0);
     for (int row = 1; row <= 24; ++row) {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/text/encoding.h"
-#include "shell/speech.h"
 #include "support/default_dictionary.h"
 #include "support/scenario.h"
+#include "widgets/speech.h"
 
 namespace play_story {
 
@@ -79,8 +79,8 @@ using default_dictionary::entry_line;
 // Message n of the speech table as the speech panel shows it (UTF-8, trailing blanks removed).
 inline std::vector<std::string> message_lines(int n) {
   std::vector<std::string> lines;
-  for (std::size_t k = 0; k < shell::lines_per_message; ++k) {
-    std::string line = platform::sjis_to_utf8(shell::message(n) + k * shell::speech_cell_bytes);
+  for (std::size_t k = 0; k < widgets::lines_per_message; ++k) {
+    std::string line = platform::sjis_to_utf8(widgets::message(n) + k * widgets::speech_cell_bytes);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     lines.push_back(line);
   }

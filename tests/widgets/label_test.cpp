@@ -21,7 +21,7 @@ using widgets_test::Box;
 
 void open_screen() {
   scenario::open_screen();
-  platform::draw_box(0, 0, 639, 399, 3, platform::box_rectangle, platform::box_filled, 3, 0, 0);
+  platform::draw_box({0, 0, 639, 399, 3, platform::box_rectangle, platform::box_filled, 3});
 }
 
 Outcome draw(const std::function<void()>& body) {

@@ -36,14 +36,14 @@ using widgets::Rect;
 
 void open_screen(int colour) {
   scenario::open_screen();
-  platform::draw_box(0, 0, 639, 399, colour, platform::box_rectangle, platform::box_filled, colour, 0, 0);
+  platform::draw_box({0, 0, 639, 399, colour, platform::box_rectangle, platform::box_filled, colour});
 }
 
 // The play screen's brick background with a line across it, so a wrong restore shows.
 void busy_background() {
   open_screen(0);
   platform::paint_tiled(151, 101, 32, widgets::brick_tile.data(), 7);
-  platform::draw_box(0, 0, 639, 399, 6, platform::box_line, platform::box_solid, 0, 0, 0);
+  platform::draw_box({0, 0, 639, 399, 6, platform::box_line, platform::box_solid, 0});
 }
 
 Outcome draw(const std::function<void()>& body) {
@@ -176,7 +176,7 @@ TEST(OpenPanel, WithoutMemoryForTheBackgroundEndsWithTheMessageAndExitCode1) {
     setrlimit(RLIMIT_AS, &limit);
     Rect huge{-32768, 32767, -32768, 32767};
     widgets::open_panel(huge, "UP");
-    platform::draw_box(0, 0, 9, 9, 5, platform::box_rectangle, platform::box_filled, 5, 0, 0);
+    platform::draw_box({0, 0, 9, 9, 5, platform::box_rectangle, platform::box_filled, 5});
   });
   EXPECT_EQ(outcome.exit_code, 1);
   EXPECT_EQ(outcome.error_output, "メモリ不足です。熟語の数を減らして下さい。");

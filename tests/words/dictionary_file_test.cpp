@@ -15,7 +15,6 @@
 #include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
 #include "sanitized.h"
-#include "shell/state.h"
 #include "support/default_dictionary.h"
 #include "support/scenario.h"
 #include "words/word_list.h"

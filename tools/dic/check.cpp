@@ -8,7 +8,7 @@
 
 #include "command_files.h"
 #include "dic.h"
-#include "loaded.h"
+#include "loaded_file.h"
 #include "output.h"
 #include "platform/text/encoding.h"
 #include "rules/characters.h"

@@ -1,16 +1,34 @@
 #pragma once
 // The utility's inputs and outputs, through the platform's one file service (platform/dos/files.h)
 // that the game's saves use too, with the utility's messages on standard error.
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/dos/files.h"
+#include "words/dictionary_reader.h"
 
 namespace dic {
 
 // Reads the whole dictionary or source file at path; false after a message on standard error when
 // it cannot be read or is no regular file (a directory, a FIFO, a device).
 bool read_input(const std::string& path, std::string& bytes);
+
+// An input read a block at a time: opens the file at path as read_input does (false after the
+// same messages), then hands each block to text, cut behind its last white space so that the
+// tokens of the dictionary reader end inside the block, up to the file's first end mark, or past
+// it when past_end_mark says so: the blocks behind it come with hidden true and every further mark
+// turned into a line end. False after a message when a read fails or the file changed meanwhile.
+bool read_input_in_blocks(const std::string& path,
+                          const std::function<void(std::string& text, bool hidden)>& text,
+                          bool past_end_mark = false);
+
+// Calls entry for each entry the game loads from the file at path, in file order, a block at a
+// time (the token's pieces stay valid only during the call); hidden, when given, gets the entries
+// behind the first end mark added to it, counted as load_file counts them.
+bool read_entries_in_blocks(const std::string& path,
+                            const std::function<void(const words::Token& token)>& entry,
+                            std::size_t* hidden = nullptr);
 
 // The save lock that the game takes on a dictionary, held on an output from before the command
 // reads its inputs until the new file has the name: a game saving meanwhile either finishes first

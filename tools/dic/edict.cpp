@@ -143,12 +143,7 @@ void read_edict_pairs(std::string_view text, const PairSink& sink) {
   std::vector<Word> spellings;
   std::vector<Word> readings;
   std::vector<std::string_view> notes;
-  std::size_t number = 0;
-  std::size_t done = 0;
-  for_each_line(text, [&](std::string_view line) {
-    ++number;
-    done += line.size() + 1;
-    if (sink.progress && number % 4096 == 0) sink.progress(done, text.size());
+  for_each_numbered_line(text, sink, [&](std::string_view line, std::size_t number) {
     std::size_t glosses = line.find(" /");
     if (glosses == std::string_view::npos) return;
     std::string_view head = line.substr(0, glosses);
@@ -169,7 +164,6 @@ void read_edict_pairs(std::string_view text, const PairSink& sink) {
     split_words(head.substr(bracket + 2, head.size() - bracket - 3), readings, notes);
     pair_line(entry, spellings, readings, notes);
   });
-  if (sink.progress) sink.progress(text.size(), text.size());
 }
 
 }  // namespace dic

@@ -110,8 +110,7 @@ bool tell_source(std::string& told, const Source& source, const SourceReport& re
                  const std::vector<std::size_t>& cuts, std::size_t more_cuts) {
   const char* path = source.path.c_str();
   if (!report.error.empty()) {
-    tell(told, "mojitsunagi-dic: %s: not well-formed XML at %s: nothing is written\n", path,
-         report.error.c_str());
+    tell(told, "mojitsunagi-dic: %s: XML error at %s: nothing is written\n", path, report.error.c_str());
     return false;
   }
   const DecodedText& text = report.text;

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <string>
 
 #include "command_files.h"
@@ -9,17 +10,15 @@ namespace dic {
 
 int list_command(const Arguments& arguments) {
   if (arguments.size() != 1) return usage();
-  std::string bytes;
-  if (!read_input(arguments[0], bytes)) return 2;
-  words::read_entries(bytes, [](const words::Token& token) {
-    // Through data(), as zero-terminated strings: what insert_after copies into the list.
-    put_sjis(token.compound.data());
+  bool read = read_entries_in_blocks(arguments[0], [](const words::Token& token) {
+    // Up to the first zero byte, as zero-terminated strings: what insert_after copies into the list.
+    put_sjis(token.compound.substr(0, std::strlen(token.compound.data())));
     put_text("\t");
-    put_sjis(token.reading.data());
+    put_sjis(token.reading.substr(0, std::strlen(token.reading.data())));
     put_text("\n");
-    return true;
   });
-  return finish_output() ? 0 : 2;
+  bool written = finish_output();
+  return read && written ? 0 : 2;
 }
 
 }  // namespace dic

@@ -4,7 +4,7 @@
 
 #include "command_files.h"
 #include "dic.h"
-#include "loaded.h"
+#include "loaded_file.h"
 #include "platform/dos/files.h"
 #include "progress.h"
 #include "words/dictionary_line.h"
@@ -43,17 +43,21 @@ int merge_command(const Arguments& arguments) {
     }
   }
 
+  std::vector<const char*> compounds;
+  compounds.reserve(total);
+  for (const LoadedFile& file : files) {
+    for (const Entry& entry : file.entries) compounds.push_back(entry.compound);
+  }
+  std::vector<std::uint8_t> first;
+  std::size_t kept = mark_first_compounds(
+      total, [&compounds](std::size_t i) { return compounds[i]; }, first);
   std::string output;
   output.reserve(total * 20);
-  TextSet compounds;
-  reserve_texts(compounds, total);
   std::size_t done = 0;
   start_progress(total);
   for (const LoadedFile& file : files) {
     for (const Entry& entry : file.entries) {
-      if (insert_text(compounds, game_text(entry.compound))) {
-        words::append_entry_line(output, entry.compound, entry.reading);
-      }
+      if (first[done]) words::append_entry_line(output, entry.compound, entry.reading);
       advance_progress(++done);
     }
   }
@@ -66,7 +70,7 @@ int merge_command(const Arguments& arguments) {
     std::fputs("\n", stderr);
   }
   std::fprintf(stderr, "mojitsunagi-dic: read %zu entries, kept %zu, dropped %zu duplicate compounds\n",
-               total, compounds.size, total - compounds.size);
+               total, kept, total - kept);
   return replace_output(output_path, output) ? 0 : 2;
 }
 

@@ -1,8 +1,10 @@
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "command_files.h"
 #include "dic.h"
-#include "loaded.h"
+#include "loaded_file.h"
 #include "output.h"
 #include "rules/characters.h"
 
@@ -14,18 +16,28 @@ int next_command(const Arguments& arguments) {
   if (!take_length_and_files(arguments, 2, max_chars, positional)) return usage();
   std::uint16_t kanji = 0;
   if (!parse_kanji(positional[0], kanji)) return 2;
-  LoadedFile file;
-  if (!load_file(positional[1], file)) return 2;
+  const std::string& path = positional[1];
 
   // The computer's candidates for a compound that ends with the kanji, and the characters that
-  // end them: only compounds beginning with one of those can answer a candidate in turn.
-  std::vector<const Entry*> candidates;
+  // end them: only compounds beginning with one of those can answer a candidate in turn. The file
+  // is read a block at a time; its compounds are kept, each followed by its zero, in file order.
+  struct Candidate {
+    std::string compound;
+    std::string reading;
+  };
+  std::vector<Candidate> candidates;
   std::vector<bool> wanted(0x10000, false);
-  for (const Entry& entry : file.entries) {
-    if (rules::character_code(entry.compound) != kanji) continue;
-    candidates.push_back(&entry);
-    wanted[rules::character_code(rules::last_character(entry.compound))] = true;
-  }
+  std::string compounds;
+  std::vector<std::size_t> starts;
+  bool read = read_entries_in_blocks(path, [&](const words::Token& token) {
+    const char* compound = token.compound.data();
+    starts.push_back(compounds.size());
+    compounds.append(compound, std::strlen(compound) + 1);
+    if (rules::character_code(compound) != kanji) return;
+    candidates.push_back({compound, token.reading.data()});
+    wanted[rules::character_code(rules::last_character(compound))] = true;
+  });
+  if (!read) return 2;
   if (candidates.empty()) {
     put_text("no compound begins with ");
     put_text(positional[0]);
@@ -33,25 +45,32 @@ int next_command(const Arguments& arguments) {
     return finish_output() ? 1 : 2;
   }
   std::vector<std::size_t> beginning_with(0x10000, 0);
-  TextSet counted;
-  for (const Entry& entry : file.entries) {
-    std::uint16_t first = rules::character_code(entry.compound);
-    if (wanted[first] && insert_text(counted, game_text(entry.compound))) ++beginning_with[first];
+  std::vector<std::uint8_t> first;
+  mark_first_compounds(
+      starts.size(),
+      [&](std::size_t i) -> const char* {
+        const char* compound = compounds.data() + starts[i];
+        return wanted[rules::character_code(compound)] ? compound : nullptr;
+      },
+      first);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    if (first[i]) ++beginning_with[rules::character_code(compounds.data() + starts[i])];
   }
 
   std::size_t answered = 0;
-  for (const Entry* entry : candidates) {
-    std::uint16_t last = rules::character_code(rules::last_character(entry->compound));
+  for (const Candidate& candidate : candidates) {
+    const char* compound = candidate.compound.c_str();
+    std::uint16_t last = rules::character_code(rules::last_character(compound));
     // A candidate that ends with its own first kanji counts among those that begin with it, but
     // once played it cannot answer itself.
     std::size_t answers = beginning_with[last] - (last == kanji ? 1 : 0);
     if (answers > 0) ++answered;
-    put_sjis(entry->compound);
+    put_sjis(candidate.compound);
     put_text("\t");
-    put_sjis(entry->reading);
+    put_sjis(candidate.reading);
     put_text("\t");
     put_number(answers);
-    if (rules::compound_fault(entry->compound, max_chars) != rules::compound_accepted) {
+    if (rules::compound_fault(compound, max_chars) != rules::compound_accepted) {
       put_text("\tthe entry checks refuse it at /M" + std::to_string(max_chars));
     }
     put_text("\n");

@@ -1,35 +1,46 @@
 #include "output.h"
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "platform/text/encoding.h"
 
 namespace dic {
 namespace {
 
-// The size of one write.
+// The size of one write, and the room behind it for the longest field converted in one piece.
 constexpr std::size_t block_bytes = 1 << 20;
+constexpr std::size_t field_room = 3 * 256;
 
 // Lines not yet written, and whether a write has failed (the rest are then not attempted).
-std::string block;
+std::unique_ptr<char[]> block;
+std::size_t used = 0;
 bool write_failed = false;
 
 void write_block() {
-  if (!write_failed && !block.empty())
-    write_failed = std::fwrite(block.data(), 1, block.size(), stdout) != block.size();
-  block.clear();
+  if (!write_failed && used > 0) write_failed = std::fwrite(block.get(), 1, used, stdout) != used;
+  used = 0;
+}
+
+// Room for bytes more, after writing the block out once it holds a megabyte.
+char* room(std::size_t bytes) {
+  if (!block) block.reset(new char[block_bytes + field_room]);
+  if (used + bytes > block_bytes) write_block();
+  return block.get() + used;
+}
+
+void append(std::string_view bytes) {
+  if (bytes.size() > field_room) {
+    write_block();
+    if (!write_failed) write_failed = std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size();
+    return;
+  }
+  std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
+  used += bytes.size();
 }
 
 }  // namespace
-
-std::string& output_block() {
-  if (block.capacity() < block_bytes) block.reserve(block_bytes + 4096);
-  return block;
-}
-
-void flush_output_if_full() {
-  if (block.size() >= block_bytes) write_block();
-}
 
 bool finish_output() {
   write_block();
@@ -39,19 +50,17 @@ bool finish_output() {
 }
 
 void put_sjis(std::string_view sjis) {
-  // A field converts through a buffer on the stack, with no string of its own for each.
-  char utf8[3 * 256];
+  // A field converts straight into the block, with no string of its own for each.
   if (sjis.size() <= 256) {
-    output_block().append(utf8, static_cast<std::size_t>(platform::write_sjis_as_utf8(utf8, sjis) - utf8));
+    char* start = room(3 * sjis.size());
+    used += static_cast<std::size_t>(platform::write_sjis_as_utf8(start, sjis) - start);
   } else {
-    output_block() += platform::sjis_to_utf8(sjis);
+    append(platform::sjis_to_utf8(sjis));
   }
-  flush_output_if_full();
 }
 
 void put_text(std::string_view utf8) {
-  output_block() += utf8;
-  flush_output_if_full();
+  append(utf8);
 }
 
 void put_number(std::size_t value) {

@@ -8,20 +8,15 @@
 
 namespace dic {
 
-// The block that commands append their lines to.
-std::string& output_block();
-
-// Called by a command after each line: writes the block out once it holds a megabyte.
-void flush_output_if_full();
-
 // Called once at the end of a command: writes what is left; false when any write failed (a
 // closed pipe, a full disk).
 bool finish_output();
 
-// Appends Shift-JIS text (a compound, a reading) as UTF-8, then flushes if the block is full.
+// Appends Shift-JIS text (a compound, a reading) as UTF-8, writing the block out first when it
+// is full.
 void put_sjis(std::string_view sjis);
 
-// Appends text that is UTF-8 already (labels, tabs, line ends), then flushes if the block is full.
+// Appends text that is UTF-8 already (labels, tabs, line ends), likewise.
 void put_text(std::string_view utf8);
 
 // Appends a count in decimal digits.

@@ -48,33 +48,6 @@ constexpr std::string_view format_names[] = {"auto", "tsv", "skk", "edict", "jmd
 constexpr const char* format_descriptions[] = {"detected", "tab-separated list", "SKK dictionary",
                                                "EDICT dictionary", "JMdict XML"};
 
-// The progress of a line reader: after each line, at most a thousand times in all.
-struct LineProgress {
-  const PairSink& sink;
-  std::size_t total;
-  std::size_t step = std::max<std::size_t>(total / 1000, 1);
-  std::size_t next = step;
-  void at(std::size_t done) {
-    if (done < next || !sink.progress) return;
-    sink.progress(done, total);
-    next = done + step;
-  }
-};
-
-// Calls line for each line of text with its 1-based number, reporting progress as it goes.
-template <typename Handler>
-void for_each_numbered_line(std::string_view text, const PairSink& sink, Handler line) {
-  LineProgress progress{sink, text.size()};
-  std::size_t number = 0;
-  std::size_t done = 0;
-  for_each_line(text, [&](std::string_view current) {
-    line(current, ++number);
-    done += current.size() + 1;
-    progress.at(done);
-  });
-  if (sink.progress) sink.progress(text.size(), text.size());
-}
-
 }  // namespace
 
 bool give_pair(EntryPairs& entry, std::string_view compound, std::string_view reading) {

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "command_files.h"
 #include "dic.h"
-#include "loaded.h"
+#include "loaded_file.h"
 #include "output.h"
 #include "rules/characters.h"
 
@@ -31,36 +33,47 @@ struct Stats {
   std::vector<std::uint16_t> dead_ends;   // by compounds leading to them, most first
   std::vector<std::uint16_t> most_begun;  // by compounds beginning with them, most first
   std::size_t kanji_ending = 0;           // kanji that end a compound a player can type
+  std::string compounds;                  // every entry's compound and its zero: what examples point into
 };
 
 // Counts as the game plays: the computer answers with any entry it loaded, whatever its form,
-// while a player can play only compounds that pass the entry checks.
-Stats count(const LoadedFile& file, int max_chars) {
-  Stats stats;
-  stats.entries = file.entries.size();
-  stats.hidden = file.hidden;
-  TextSet seen;
-  reserve_texts(seen, file.entries.size());
-  // How far ahead the table slots are fetched.
-  constexpr std::size_t ahead = 16;
-  for (std::size_t i = 0; i < file.entries.size(); ++i) {
-    const Entry& entry = file.entries[i];
-    if (i + ahead < file.entries.size()) prefetch_text(seen, game_text(file.entries[i + ahead].compound));
-    bool typable =
-        *entry.compound != 0 && rules::compound_fault(entry.compound, max_chars) == rules::compound_accepted;
-    if (!typable || rules::reading_fault(entry.reading) != rules::reading_accepted) ++stats.refused;
-    std::string_view text = game_text(entry.compound);
-    if (!insert_text(seen, text)) continue;
-    if (std::uint16_t first = rules::character_code(entry.compound); rules::is_kanji(first)) {
-      ++stats.kanji[first].begin;
+// while a player can play only compounds that pass the entry checks. The file is read a block at
+// a time; its compounds are kept, each followed by its zero, in file order. False after a message
+// when it cannot be read.
+bool count(const std::string& path, int max_chars, Stats& stats) {
+  std::string& compounds = stats.compounds;
+  std::vector<std::size_t> starts;
+  std::vector<std::uint8_t> typable;
+  bool read = read_entries_in_blocks(
+      path,
+      [&](const words::Token& token) {
+        const char* compound = token.compound.data();
+        bool accepted =
+            *compound != 0 && rules::compound_fault(compound, max_chars) == rules::compound_accepted;
+        if (!accepted || rules::reading_fault(token.reading.data()) != rules::reading_accepted)
+          ++stats.refused;
+        starts.push_back(compounds.size());
+        compounds.append(compound, std::strlen(compound) + 1);
+        typable.push_back(accepted);
+      },
+      &stats.hidden);
+  if (!read) return false;
+  stats.entries = starts.size();
+  std::vector<std::uint8_t> first;
+  stats.distinct = mark_first_compounds(
+      starts.size(), [&](std::size_t i) { return compounds.data() + starts[i]; }, first);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    if (!first[i]) continue;
+    const char* compound = compounds.data() + starts[i];
+    if (std::uint16_t first_code = rules::character_code(compound); rules::is_kanji(first_code)) {
+      ++stats.kanji[first_code].begin;
     }
-    if (typable) {
-      KanjiCounts& last = stats.kanji[rules::character_code(rules::last_character(entry.compound))];
+    if (typable[i]) {
+      KanjiCounts& last = stats.kanji[rules::character_code(rules::last_character(compound))];
       ++last.end;
-      if (last.examples.size() < examples_kept) last.examples.push_back(entry.compound);
+      if (last.examples.size() < examples_kept) last.examples.push_back(compound);
     }
   }
-  stats.distinct = seen.size;
   for (std::size_t code = 0; code < stats.kanji.size(); ++code) {
     const KanjiCounts& counts = stats.kanji[code];
     if (counts.end > 0) ++stats.kanji_ending;
@@ -74,7 +87,7 @@ Stats count(const LoadedFile& file, int max_chars) {
   };
   std::stable_sort(stats.dead_ends.begin(), stats.dead_ends.end(), by(&KanjiCounts::end));
   std::stable_sort(stats.most_begun.begin(), stats.most_begun.end(), by(&KanjiCounts::begin));
-  return stats;
+  return true;
 }
 
 std::string kanji_text(std::uint16_t code) {
@@ -189,9 +202,8 @@ int stats_command(const Arguments& arguments) {
     }
   }
   if (positional.size() != 1) return usage();
-  LoadedFile file;
-  if (!load_file(positional[0], file)) return 2;
-  Stats stats = count(file, max_chars);
+  Stats stats;
+  if (!count(positional[0], max_chars, stats)) return 2;
   if (tsv) {
     put_tsv(stats, max_chars, top);
   } else {

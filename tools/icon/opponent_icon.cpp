@@ -1,10 +1,11 @@
 #include "opponent_icon.h"
 
 #include <algorithm>
+#include <cstddef>
 
-#include "platform/machine/detail/machine.h"
 #include "platform/machine/display.h"
 #include "widgets/images.h"
+#include "widgets/masked_image.h"
 
 namespace icon {
 namespace {
@@ -13,24 +14,26 @@ namespace {
 constexpr int figure_width = 80;
 constexpr int figure_height = 160;
 
-// Puts a masked image the way the game does: the mask ANDed in, then the picture ORed over it.
-void put_masked(int x, int y, const unsigned char* image) {
-  int width = image[0] | image[1] << 8;
-  int height = image[2] | image[3] << 8;
-  int mask_bytes = 4 + (width + 7) / 8 * height * 4;
-  platform::put_image(x, y, image, platform::put_and);
-  platform::put_image(x, y, image + mask_bytes, platform::put_or);
-}
-
-// The figure drawn on a screen cleared to one colour, as palette numbers.
+// The figure drawn on a screen cleared to one colour, as palette numbers, read back through
+// get_image's planar format: per row four plane rows (colour bits 0 to 3), high bit leftmost.
 std::vector<std::uint8_t> draw_on(std::uint8_t background) {
-  auto& pixels = platform::machine().pixels;
-  pixels.fill(background);
-  put_masked(0, 0, widgets::opponent_upper.data());
-  put_masked(0, 80, widgets::opponent_lower.data());
+  platform::draw_box({0, 0, platform::screen_width - 1, platform::screen_height - 1, background,
+                      platform::box_rectangle, platform::box_filled, background});
+  widgets::draw_masked_image(0, 0, widgets::opponent_upper.data());
+  widgets::draw_masked_image(0, 80, widgets::opponent_lower.data());
+  constexpr int row_bytes = (figure_width + 7) / 8;
+  std::vector<unsigned char> image(4 + static_cast<std::size_t>(figure_height * 4 * row_bytes));
+  platform::get_image(0, 0, figure_width - 1, figure_height - 1, image.data());
   std::vector<std::uint8_t> figure(figure_width * figure_height);
   for (int y = 0; y < figure_height; ++y) {
-    std::copy_n(pixels.begin() + y * platform::screen_width, figure_width, figure.begin() + y * figure_width);
+    for (int x = 0; x < figure_width; ++x) {
+      int colour = 0;
+      for (int plane = 0; plane < 4; ++plane) {
+        const unsigned char bits = image[static_cast<std::size_t>(4 + (y * 4 + plane) * row_bytes + x / 8)];
+        colour |= (bits >> (7 - x % 8) & 1) << plane;
+      }
+      figure[static_cast<std::size_t>(y * figure_width + x)] = static_cast<std::uint8_t>(colour);
+    }
   }
   return figure;
 }
@@ -38,10 +41,10 @@ std::vector<std::uint8_t> draw_on(std::uint8_t background) {
 }  // namespace
 
 std::vector<std::uint8_t> render_opponent(int size) {
-  // A pixel is part of the figure when it shows the same over black and over colour 15; only
+  // A pixel is part of the figure when it shows the same over black and over light grey; only
   // the mask lets the background through, so opaque black pixels stay opaque.
-  std::vector<std::uint8_t> over_black = draw_on(0);
-  std::vector<std::uint8_t> over_white = draw_on(15);
+  std::vector<std::uint8_t> over_black = draw_on(platform::palette_black);
+  std::vector<std::uint8_t> over_white = draw_on(platform::palette_light_grey);
   int left = figure_width, right = -1, top = figure_height, bottom = -1;
   for (int y = 0; y < figure_height; ++y) {
     for (int x = 0; x < figure_width; ++x) {

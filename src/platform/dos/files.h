@@ -91,6 +91,15 @@ struct FileFailure {
 // file is never taken for a whole one.
 FileFailure read_whole(const std::string& path, std::string& out);
 
+// Opens the regular file at a host path for reading as read_whole does, for a command that reads
+// it a block at a time with read_at; length gets its length at the opening. Closed with
+// close_file (already closed on a failure).
+FileFailure open_input(File& file, const std::string& path, std::int64_t& length);
+
+// Reads up to length bytes at offset into data: the bytes read, 0 at the file's end, -1 on an
+// error (errno says which).
+std::int64_t read_at(File& file, std::int64_t offset, void* data, std::size_t length);
+
 // Called by a command that will replace the file at a host path, before it reads anything: takes
 // the save lock the game takes (open_locked), waiting as long as a save would for a game to finish
 // its save, and keeps it in lock until close_file; lock stays closed when there is no file yet.

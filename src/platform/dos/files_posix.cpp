@@ -287,27 +287,48 @@ FileFailure not_a_file(mode_t mode) {
   return {FileProblem::not_a_file, std::string(kind) + ", not a regular file"};
 }
 
-}  // namespace
-
-FileFailure read_whole(const std::string& path, std::string& out) {
+// Opens a regular file at a host path for reading; opened gets what it was when opened.
+FileFailure open_regular(File& file, const std::string& path, struct stat& opened) {
   // Opened without blocking, so a FIFO with no writer is looked at rather than waited for.
-  File file{open_retrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0)};
+  file.descriptor = open_retrying(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0);
   if (file.descriptor < 0) return failure(problem_of(errno), "", errno);
-  struct stat opened {};
   FileFailure result;
   if (::fstat(file.descriptor, &opened) != 0) {
     result = failure(problem_of(errno), "", errno);
   } else if (!S_ISREG(opened.st_mode)) {
     result = not_a_file(opened.st_mode);
-  } else {
-    const std::size_t start = out.size();
-    if (!read_file(file, out)) {
-      result = failure(FileProblem::failed, "", errno);
-    } else if (static_cast<std::int64_t>(out.size() - start) != opened.st_size ||
-               identify(file).length != opened.st_size) {
-      result = {FileProblem::changed,
-                "it changed while it was read (another program writing it?): try again"};
-    }
+  }
+  if (result.problem != FileProblem::none) close_file(file);
+  return result;
+}
+
+}  // namespace
+
+FileFailure open_input(File& file, const std::string& path, std::int64_t& length) {
+  struct stat opened {};
+  FileFailure result = open_regular(file, path, opened);
+  length = opened.st_size;
+  return result;
+}
+
+std::int64_t read_at(File& file, std::int64_t offset, void* data, std::size_t length) {
+  for (;;) {
+    ssize_t n = ::pread(file.descriptor, data, length, offset);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
+FileFailure read_whole(const std::string& path, std::string& out) {
+  File file;
+  struct stat opened {};
+  FileFailure result = open_regular(file, path, opened);
+  if (result.problem != FileProblem::none) return result;
+  const std::size_t start = out.size();
+  if (!read_file(file, out)) {
+    result = failure(FileProblem::failed, "", errno);
+  } else if (static_cast<std::int64_t>(out.size() - start) != opened.st_size ||
+             identify(file).length != opened.st_size) {
+    result = {FileProblem::changed, "it changed while it was read (another program writing it?): try again"};
   }
   close_file(file);
   return result;

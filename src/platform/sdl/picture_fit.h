@@ -13,6 +13,8 @@ struct PictureFit {
   int height = 400;
   bool exact = true;  // a whole multiple of 640x400: nearest neighbour alone, every pixel square
   int prescale = 1;   // otherwise: whole-number nearest-neighbour scale before one smooth step
+
+  bool operator==(const PictureFit&) const = default;
 };
 
 // Called by the window whenever it draws the picture or maps the pointer, with the window's size

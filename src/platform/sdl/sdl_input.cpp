@@ -107,7 +107,7 @@ void set_text_input(bool on) {
 
 void set_text_input_cell(int column, int row) {
   sdl::WindowState& s = sdl::window_state();
-  if (!s.renderer) return;
+  if (!s.window) return;
   int x = 0, y = 0, right = 0, bottom = 0;
   sdl::screen_point_to_window((column - 1) * 8, (row - 1) * 16, x, y);
   sdl::screen_point_to_window(column * 8, row * 16, right, bottom);

@@ -42,8 +42,12 @@ struct Sizes {
 Sizes output_and_window_size() {
   WindowState& s = window_state();
   Sizes sizes;
-  if (!s.window || !s.renderer) return sizes;
-  SDL_GetRendererOutputSize(s.renderer, &sizes.out_w, &sizes.out_h);
+  if (!s.window) return sizes;
+  if (s.renderer) {
+    SDL_GetRendererOutputSize(s.renderer, &sizes.out_w, &sizes.out_h);
+  } else {
+    SDL_GetWindowSizeInPixels(s.window, &sizes.out_w, &sizes.out_h);
+  }
   SDL_GetWindowSize(s.window, &sizes.win_w, &sizes.win_h);
   if (sizes.out_w <= 0 || sizes.out_h <= 0 || sizes.win_w <= 0 || sizes.win_h <= 0) sizes = Sizes{};
   return sizes;

@@ -72,14 +72,8 @@ bool open_display() {
                        screen_height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!s.window) return false;
   sdl::set_window_icon(s.window);
-  s.renderer = sdl::create_renderer(s.window);
-  if (!s.renderer) return false;
+  if (!sdl::open_presentation()) return false;
   sdl::set_old_style_title(s.window);
-  s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                screen_width, screen_height);
-  if (!s.texture) return false;
-  s.frame.assign(static_cast<std::size_t>(screen_width * screen_height), 0);
-  s.pixels.assign(s.frame.size(), 0);
   // The game draws its own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   return true;
@@ -87,9 +81,7 @@ bool open_display() {
 
 void close_display() {
   sdl::WindowState& s = sdl::window_state();
-  sdl::release_scaling();
-  if (s.texture) SDL_DestroyTexture(s.texture);
-  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  sdl::close_presentation();
   if (s.window) SDL_DestroyWindow(s.window);
   s = sdl::WindowState{};
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -97,23 +89,10 @@ void close_display() {
 
 void present() {
   sdl::WindowState& s = sdl::window_state();
-  if (!s.renderer) return;
+  if (!s.window || s.frame.empty()) return;
   compose_frame(s.frame.data(), cursor_phase_on());
   // The second change filter of the frame pipeline (machine/detail/frame.h).
-  if (!s.must_present && s.frame == s.shown) return;
-  s.shown = s.frame;
-  s.must_present = false;
-  std::uint32_t lut[16];
-  for (int n = 0; n < 16; ++n) {
-    Rgb c = palette_colour(n);
-    lut[n] = 0xFF000000u | static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
-  }
-  for (std::size_t i = 0; i < s.frame.size(); ++i) s.pixels[i] = lut[s.frame[i] & 15];
-  SDL_UpdateTexture(s.texture, nullptr, s.pixels.data(), screen_width * 4);
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(s.renderer);
-  sdl::draw_picture(s.renderer, s.texture);
-  SDL_RenderPresent(s.renderer);
+  sdl::present_frame();
 }
 
 std::uint64_t ticks_ms() {

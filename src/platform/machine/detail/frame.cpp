@@ -46,10 +46,11 @@ void overlay_function_keys(std::uint8_t* out) {
   static constexpr const char* labels[10] = {"f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "f10"};
   for (int key = 0; key < 10; ++key) {
     int first = 1 + key * 8 + (key >= 5 ? 1 : 0);
-    for (int c = first; c < first + 6 && c <= text_columns; ++c) fill_cell_rows(out, c, text_rows, 1, 15, 7);
+    for (int c = first; c < first + 6 && c <= text_columns; ++c)
+      fill_cell_rows(out, c, text_rows, 1, 15, palette_white);
     for (int k = 0; labels[key][k] != 0; ++k) {
-      overlay_glyph(out, first + 1 + k, text_rows, static_cast<std::uint8_t>(labels[key][k]), 0, 0,
-                    Mark::none);
+      overlay_glyph(out, first + 1 + k, text_rows, static_cast<std::uint8_t>(labels[key][k]), 0,
+                    palette_black, Mark::none);
     }
   }
 }

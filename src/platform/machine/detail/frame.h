@@ -25,17 +25,19 @@
 //    text screen over them, the function-key line, the pre-edit text (underlined, the segment
 //    being converted reversed, no wider than the field's room) and the cursor, one palette
 //    number a pixel.
-// 5. Second change filter, the picture. The window (sdl/sdl_window.cpp) compares the composed frame
-//    with the one it showed last and sends only a different one, or any one after the desktop
-//    exposed or resized the window. Both filters are needed: the counter is cheap but counts every
-//    write, also those that leave the picture as it was (the pointer taken off and put back on the
-//    same spot, a panel drawn again over itself); only the composed picture can tell, and it
-//    costs a composition, which the counter spares an idle game.
+// 5. Second change filter, the picture. The window (sdl/sdl_renderer.cpp) compares the composed
+//    frame with the one it showed last and sends only the rectangles that differ
+//    (sdl/picture_draw.h), or the whole picture after the desktop exposed or resized the window.
+//    Both filters are needed: the counter is cheap but counts every write, also those that leave
+//    the picture as it was (the pointer taken off and put back on the same spot, a panel drawn
+//    again over itself); only the composed picture can tell, and it costs a composition, which
+//    the counter spares an idle game.
 // 6. Presenting. The window turns palette numbers into 32-bit colours and draws the picture to
-//    fill the window with its shape kept (sdl/sdl_scaling.cpp; on X11 through SDL's software
-//    renderer into the window's own surface, sdl/sdl_renderer.cpp; sdl/sdl_screenshot.cpp saves the
-//    same composed frame). The headless host shows nothing; it composes frames only for the
-//    tests' snapshots (headless/host_headless.cpp).
+//    fill the window with its shape kept (on X11 itself, into the window's own surface, only the
+//    changed rectangles, sdl/picture_draw.cpp; elsewhere through SDL's renderer,
+//    sdl/sdl_scaling.cpp; sdl/sdl_screenshot.cpp saves the same composed frame). The headless
+//    host shows nothing; it composes frames only for the tests' snapshots
+//    (headless/host_headless.cpp).
 // 7. Input coming back. In the same service_host call, host::poll takes the host's pending events
 //    into the machine record: the pointer's position and buttons (MouseState, with a latch for a
 //    press shorter than a poll), committed text as Shift-JIS bytes in the keyboard buffer, the

@@ -20,10 +20,10 @@ inline constexpr std::uint8_t lacking_character_key = 0x7F;
 // One cell of the text screen. A double-byte character fills two cells: the left holds its lead
 // and trail byte, the right is marked as its second half.
 struct TextCell {
-  std::uint8_t byte = ' ';  // the character, or the lead byte of a double-byte one
-  std::uint8_t trail = 0;   // trail byte of a double-byte character (left half only)
-  std::uint8_t colour = 7;  // graphics palette number of the text's colour
-  std::uint8_t half = 0;    // 0 single-byte, 1 left half, 2 right half of a double-byte character
+  std::uint8_t byte = ' ';              // the character, or the lead byte of a double-byte one
+  std::uint8_t trail = 0;               // trail byte of a double-byte character (left half only)
+  std::uint8_t colour = palette_white;  // graphics palette number of the text's colour
+  std::uint8_t half = 0;                // 0 single-byte, 1 left half, 2 right half of a double-byte character
 
   bool operator==(const TextCell&) const = default;
 };
@@ -70,11 +70,11 @@ struct Machine {
   std::array<TextCell, text_columns * text_rows> text{};
   int text_column = 1;  // where write_text, console output and line input continue
   int text_row = 1;
-  int text_colour = 7;            // write_text colour, in text colour numbers
-  int console_colour = 7;         // console output colour, in console colour numbers
-  bool cursor_on = true;          // the CRT BIOS cursor
-  bool function_key_line = true;  // DOS shows the key labels on row 25 until told otherwise
-  ConsoleSettings saved_console;  // what open_console found, for close_console
+  int text_colour = text_white;        // write_text colour, in text colour numbers
+  int console_colour = console_white;  // console output colour, in console colour numbers
+  bool cursor_on = true;               // the CRT BIOS cursor
+  bool function_key_line = true;       // DOS shows the key labels on row 25 until told otherwise
+  ConsoleSettings saved_console;       // what open_console found, for close_console
   // Keyboard: Shift-JIS bytes typed and committed, waiting to be read (lacking_character_key for
   // a committed character that code page 932 does not have).
   std::deque<std::uint8_t> keyboard;
@@ -107,11 +107,5 @@ int text_colour_to_palette(int colour);
 
 // Graphics palette number for a console colour number (5 magenta, 6 yellow, 7 white).
 int console_colour_to_palette(int colour);
-
-// The sixteen colours as 8-bit red, green, blue (levels 0-15 scaled by 17).
-struct Rgb {
-  std::uint8_t r, g, b;
-};
-Rgb palette_colour(int number);
 
 }  // namespace platform

@@ -7,13 +7,13 @@
 
 namespace platform {
 
-void draw_ellipse(int x, int y, int rx, int ry, int colour, int /*arc_flags*/, int /*unused1*/,
-                  int /*unused2*/, int /*unused3*/, int /*unused4*/, int fill, int /*unused5*/,
-                  int /*unused6*/) {
-  const int cx = graphics::machine_word(x);
-  const int cy = graphics::machine_word(y);
-  rx = graphics::machine_word(rx);
-  ry = graphics::machine_word(ry);
+void draw_ellipse(const Ellipse& ellipse) {
+  const int cx = graphics::machine_word(ellipse.x);
+  const int cy = graphics::machine_word(ellipse.y);
+  const int rx = graphics::machine_word(ellipse.rx);
+  const int ry = graphics::machine_word(ellipse.ry);
+  const int colour = ellipse.colour;
+  const int fill = ellipse.fill;
   if (rx < 0 || ry < 0) return;
   // With radii of 16 bits every term below stays under 2^62.
   const std::int64_t a2 = static_cast<std::int64_t>(rx) * rx;

@@ -67,15 +67,14 @@ bool draw_filled_box(int x1, int y1, int x2, int y2, int colour, int fill) {
 
 }  // namespace
 
-void draw_box(int x1, int y1, int x2, int y2, int colour, int kind, int /*mode*/, int fill, int /*unused1*/,
-              int /*unused2*/) {
-  x1 = graphics::machine_word(x1);
-  y1 = graphics::machine_word(y1);
-  x2 = graphics::machine_word(x2);
-  y2 = graphics::machine_word(y2);
+void draw_box(const Box& box) {
+  const int x1 = graphics::machine_word(box.x1);
+  const int y1 = graphics::machine_word(box.y1);
+  const int x2 = graphics::machine_word(box.x2);
+  const int y2 = graphics::machine_word(box.y2);
   bool drawn = false;
-  if (kind == box_line) drawn = draw_line(x1, y1, x2, y2, colour);
-  if (kind == box_rectangle) drawn = draw_filled_box(x1, y1, x2, y2, colour, fill);
+  if (box.kind == box_line) drawn = draw_line(x1, y1, x2, y2, box.colour);
+  if (box.kind == box_rectangle) drawn = draw_filled_box(x1, y1, x2, y2, box.colour, box.fill);
   if (drawn) touch_screen();
 }
 

@@ -17,8 +17,8 @@ void close_console() {
   Machine& m = machine();
   m.function_key_line = m.saved_console.function_key_line;
   m.cursor_on = m.saved_console.cursor_on;
-  m.console_colour = 7;
-  m.text_colour = 7;
+  m.console_colour = console_white;
+  m.text_colour = text_white;
   touch_screen();
 }
 

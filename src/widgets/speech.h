@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-namespace shell {
+namespace widgets {
 
 inline constexpr std::size_t message_count = 28;
 inline constexpr std::size_t lines_per_message = 5;
@@ -27,4 +27,4 @@ void say(const char* first_line, int line_count);
 // nothing when first > last.
 void clear_rows(int first, int last);
 
-}  // namespace shell
+}  // namespace widgets

@@ -1,6 +1,7 @@
+#include "arguments.h"
+
 #include <cstdio>
 
-#include "dic.h"
 #include "platform/text/encoding.h"
 #include "rules/characters.h"
 

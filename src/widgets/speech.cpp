@@ -1,14 +1,14 @@
-#include "shell/speech.h"
+#include "widgets/speech.h"
 
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
 
-namespace shell {
+namespace widgets {
 
 void say(const char* first_line, int line_count) {
   for (int i = 0; i < line_count; ++i) {
     platform::set_text_position(56, 6 + i);
-    platform::set_text_colour(1);
+    platform::set_text_colour(platform::text_blue);
     platform::write_text(first_line + static_cast<std::size_t>(i) * speech_cell_bytes);
   }
 }
@@ -21,4 +21,4 @@ void clear_rows(int first, int last) {
   }
 }
 
-}  // namespace shell
+}  // namespace widgets

@@ -3,6 +3,7 @@
 // through the game's own reader, so each entry is what load_dictionary puts in the word list.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,28 +31,11 @@ bool load_file(const std::string& path, LoadedFile& file);
 // right before it. Two compounds are the same for the game when these are equal.
 std::string_view game_text(const char* text);
 
-// Distinct texts among many, for the counts over a million entries: open addressing over views
-// into the file's buffer, with no allocation per text.
-struct TextSet {
-  // A text by where it stands, with its hash, so that a probe rarely has to look at the text.
-  struct Slot {
-    const char* text = nullptr;  // null in a free slot
-    std::uint32_t length = 0;
-    std::uint32_t hash = 0;
-  };
-  std::vector<Slot> slots;
-  bool holds_empty = false;  // the empty text, which has no slot
-  std::size_t size = 0;      // texts held
-};
-
-// Makes room for count texts, so that the table does not grow on the way.
-void reserve_texts(TextSet& set, std::size_t count);
-
-// Starts loading the slot where text would go, so that a loop can insert a text while the slots
-// of the next few are on their way from memory (a million compounds hash all over the table).
-void prefetch_text(const TextSet& set, std::string_view text);
-
-// Adds text (it must outlive the set) and returns true when the set lacked it.
-bool insert_text(TextSet& set, std::string_view text);
+// Which entries are the first of their compound, as the game compares compounds (game_text):
+// compound(i) names entry i of count, or is null for an entry left out; first[i] becomes 1 for
+// the first entry (in the order of i) of each compound, 0 for the later ones and those left out.
+// Returns how many compounds there are. Called by stats, next and merge.
+std::size_t mark_first_compounds(std::size_t count, const std::function<const char*(std::size_t)>& compound,
+                                 std::vector<std::uint8_t>& first);
 
 }  // namespace dic

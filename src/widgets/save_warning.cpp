@@ -1,16 +1,14 @@
-#include "shell/save_warning.h"
+#include "widgets/save_warning.h"
 
 #include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
-#include "shell/speech.h"
+#include "widgets/speech.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 // The bottom row, which the play screen keeps free once the function-key line is hidden.
 constexpr int warning_row = 25;
-constexpr int red = 2;
-constexpr int white = 7;
 
 // True while the warning stands on the screen, so that a save that succeeds clears it only then.
 bool shown = false;
@@ -23,13 +21,13 @@ void show_save_warning(bool failed) {
   shown = failed;
   if (!failed) return;
   platform::set_text_position(1, warning_row);
-  platform::set_text_colour(red);
+  platform::set_text_colour(platform::text_red);
   platform::write_text("ファイルに書き込めなかったよ。新しいことばは覚えていて、次にまた書き込むね。"_sj);
-  platform::set_text_colour(white);
+  platform::set_text_colour(platform::text_white);
 }
 
 void forget_save_warning() {
   shown = false;
 }
 
-}  // namespace shell
+}  // namespace widgets

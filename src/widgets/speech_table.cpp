@@ -2,9 +2,9 @@
 #include <cstddef>
 
 #include "platform/text/sjis_literal.h"
-#include "shell/speech.h"
+#include "widgets/speech.h"
 
-namespace shell {
+namespace widgets {
 namespace {
 
 // Written in UTF-8 here and turned into Shift-JIS when compiled. Every message has the line
@@ -112,4 +112,4 @@ constexpr std::array<char, speech_table_bytes> build_speech_table() {
 
 constexpr std::array<char, speech_table_bytes> speech_table = build_speech_table();
 
-}  // namespace shell
+}  // namespace widgets

@@ -1,0 +1,47 @@
+// The bucketed deduplication that stats, next and merge count by finds the same first entries as
+// a set of the compounds as the game compares them, on random files with long compounds that
+// share their first bytes, lone lead bytes, empty compounds and entries left out.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "loaded_file.h"
+
+namespace {
+
+// Bytes from a small alphabet, so that compounds often share a beginning or are equal: two
+// kanji (lead 88h, 89h), an ASCII letter and a lead byte that may end the text alone.
+std::string random_compound(std::mt19937& random) {
+  static const std::vector<std::string> pieces = {"\x88\x9F", "\x89\x40", "A", "\x93"};
+  std::string text;
+  int length = std::uniform_int_distribution<int>(0, 7)(random);
+  for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
+  return text;
+}
+
+TEST(FirstCompounds, AreTheFirstOfEachCompoundAsTheGameComparesThem) {
+  std::mt19937 random(5);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> compounds(std::uniform_int_distribution<int>(0, 400)(random));
+    for (auto& c : compounds) c = random_compound(random);
+    std::vector<bool> left_out(compounds.size());
+    for (std::size_t i = 0; i < compounds.size(); ++i) left_out[i] = random() % 5 == 0;
+
+    std::vector<std::uint8_t> first;
+    std::size_t count = dic::mark_first_compounds(
+        compounds.size(), [&](std::size_t i) { return left_out[i] ? nullptr : compounds[i].c_str(); }, first);
+
+    std::set<std::string> seen;
+    ASSERT_EQ(first.size(), compounds.size());
+    for (std::size_t i = 0; i < compounds.size(); ++i) {
+      bool expected = !left_out[i] && seen.insert(std::string(dic::game_text(compounds[i].c_str()))).second;
+      ASSERT_EQ(first[i] != 0, expected) << "round " << round << ", entry " << i;
+    }
+    EXPECT_EQ(count, seen.size());
+  }
+}
+
+}  // namespace
