@@ -1,8 +1,8 @@
 #include "rules/computer_answer.h"
 
-#include <cstdlib>
 #include <cstring>
 
+#include "platform/dos/random.h"
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
 #include "rules/characters.h"
@@ -29,9 +29,9 @@ void copy_text(char* buffer, const char* text) {
   buffer[length] = 0;
 }
 
-// A draw of the standard generator over its full range, reduced to 1..count.
+// A draw of the game's generator over its full range (31 bits), reduced to 1..count.
 std::size_t draw_position(std::size_t count) {
-  return static_cast<std::size_t>(std::rand()) % count + 1;
+  return static_cast<std::size_t>(platform::random_draw()) % count + 1;
 }
 
 // Equal first bytes: a cheap test ahead of the character walk, which a million entries make worth

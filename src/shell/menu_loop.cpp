@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 #include "mouse/pointer.h"
 #include "platform/dos/clock.h"
+#include "platform/dos/random.h"
 #include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
 #include "rules/game.h"
@@ -68,7 +68,7 @@ void run_menu_loop() {
     std::uint64_t now = platform::sixtieths_elapsed();
     for (std::uint64_t draws = std::clamp<std::uint64_t>(now - last_pass, 1, most_draws_a_pass); draws > 0;
          --draws)
-      std::rand();
+      platform::random_draw();
     last_pass = now;
     // A pointer on a button's edge is on no button.
     int hover = widgets::hit_test(menu_buttons.data(), 3, poll.x, poll.y, no_button);

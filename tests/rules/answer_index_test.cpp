@@ -4,12 +4,12 @@
 // compounds are learned, taught, saved and linked in among the indexed entries.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "platform/dos/random.h"
 #include "rules/characters.h"
 #include "rules/computer_answer.h"
 #include "words/word_list.h"
@@ -61,7 +61,7 @@ rules::TurnResult walk_answer(const char* player_compound, const char* player_re
       candidates.push_back(entry);
   }
   if (candidates.empty()) return rules::no_answer;
-  std::size_t k = static_cast<std::size_t>(std::rand()) % candidates.size() + 1;
+  std::size_t k = static_cast<std::size_t>(platform::random_draw()) % candidates.size() + 1;
   const WordEntry* answer = candidates[candidates.size() - k];
   copy_characters(compound, answer->compound);
   copy_characters(reading, answer->reading);
@@ -82,7 +82,7 @@ std::string random_text(std::mt19937& random) {
 // What a game leaves: every result, and the list with its marks after each step.
 std::vector<std::string> play(unsigned seed, bool through_index) {
   std::mt19937 random(seed);
-  std::srand(seed);
+  platform::random_seed(seed);
   std::vector<std::string> trace;
   WordEntry* place = &word_list;
   int entries = std::uniform_int_distribution<int>(0, 40)(random);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/dos/random.h"
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
 #include "platform/text/sjis_literal.h"
@@ -136,7 +136,7 @@ TEST_F(FiveDefaults, NothingBeginsWithTheLastKanjiOfIriguchi) {
 
 TEST_F(FiveDefaults, OneCandidateIsTheAnswerWhateverIsDrawn) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
-    std::srand(seed);
+    platform::random_seed(seed);
     rules::prepare_game();
     find("日本")->used = 1;
     ASSERT_EQ(answer("本当"), sjis("当日")) << "seed " << seed;
@@ -149,9 +149,9 @@ TEST_F(FiveDefaults, OneCandidateIsTheAnswerWhateverIsDrawn) {
 TEST_F(FiveDefaults, TheDrawCountsBackFromTheLastCandidateInListOrder) {
   std::set<std::string> seen;
   for (unsigned seed = 1; seed <= 40; ++seed) {
-    std::srand(seed);
-    int r = std::rand();
-    std::srand(seed);
+    platform::random_seed(seed);
+    int r = platform::random_draw();
+    platform::random_seed(seed);
     rules::prepare_game();
     // Candidates for 日本 in list order: 本日, 本当; the draw k counts from the last of them.
     std::string expected = sjis(r % 2 + 1 == 1 ? "本当" : "本日");
@@ -166,7 +166,7 @@ TEST_F(FiveDefaults, ThePlayersCompoundIsNeverItsOwnCandidate) {
   words::insert_after(find("入口"), "日日"_sj, "ひび"_sj);
   saved_count = 6;
   for (unsigned seed = 1; seed <= 20; ++seed) {
-    std::srand(seed);
+    platform::random_seed(seed);
     rules::prepare_game();
     ASSERT_EQ(answer("日日"), sjis("日本")) << "seed " << seed;
   }
@@ -182,7 +182,7 @@ TEST_F(FiveDefaults, ANewCompoundIsLearnedBehindTheSavedPartAndIsNoCandidateInTh
   EXPECT_EQ(saved_count, 5u);
   learned->used = 0;
   for (unsigned seed = 1; seed <= 20; ++seed) {
-    std::srand(seed);
+    platform::random_seed(seed);
     EXPECT_NE(answer("日本"), sjis("本棚")) << "seed " << seed;
     find("本日")->used = 0;
     find("本当")->used = 0;
@@ -207,9 +207,9 @@ TEST_F(FiveDefaults, PrepareGameClearsTheMarksAndLeavesUnsavedEntriesPending) {
 
 TEST_F(FiveDefaults, TheOpeningIsTheDrawnEntryAndIsMarked) {
   for (unsigned seed = 1; seed <= 10; ++seed) {
-    std::srand(seed);
-    std::size_t n = static_cast<std::size_t>(std::rand()) % 5;
-    std::srand(seed);
+    platform::random_seed(seed);
+    std::size_t n = static_cast<std::size_t>(platform::random_draw()) % 5;
+    platform::random_seed(seed);
     rules::prepare_game();
     ASSERT_EQ(rules::choose_opening(compound.bytes, reading.bytes), rules::play_goes_on);
     EXPECT_EQ(compound.text(), sjis(five_defaults[n].first));
@@ -255,10 +255,11 @@ TEST(LargeDictionary, CountsAndWalksPastSixteenBits) {
   rules::prepare_game();
   EXPECT_EQ(saved_count, entries);
   unsigned seed = 1;
-  while ((std::srand(seed), static_cast<std::size_t>(std::rand()) % entries) < 65536) ++seed;
-  std::srand(seed);
-  std::size_t n = static_cast<std::size_t>(std::rand()) % entries + 1;
-  std::srand(seed);
+  while ((platform::random_seed(seed), static_cast<std::size_t>(platform::random_draw()) % entries) < 65536)
+    ++seed;
+  platform::random_seed(seed);
+  std::size_t n = static_cast<std::size_t>(platform::random_draw()) % entries + 1;
+  platform::random_seed(seed);
   Buffer compound;
   Buffer reading;
   ASSERT_EQ(rules::choose_opening(compound.bytes, reading.bytes), rules::play_goes_on);

@@ -11,13 +11,7 @@ foreach(subsystem platform shell mouse widgets words rules icon)
   add_executable(test_${subsystem} ${TESTS_${subsystem}})
   target_link_libraries(test_${subsystem} PRIVATE mojitsunagi_test_support)
   # One test a binary: a Wine process a test would cost more than the test.
-  set(filter)
-  if(subsystem STREQUAL rules)
-    # The C library of Windows draws only 15 bits (RAND_MAX 32767): this test's search for a seed
-    # drawing beyond entry 65,536 never ends there (see docs/quirks.md).
-    set(filter --gtest_filter=-LargeDictionary.CountsAndWalksPastSixteenBits)
-  endif()
-  add_test(NAME windows.${subsystem} COMMAND test_${subsystem} ${filter})
+  add_test(NAME windows.${subsystem} COMMAND test_${subsystem})
   set_tests_properties(windows.${subsystem} PROPERTIES TIMEOUT 300)
 endforeach()
 target_include_directories(test_icon PRIVATE ${CMAKE_SOURCE_DIR}/tools/icon)
