@@ -3,7 +3,8 @@
 ; The uninstaller removes the program and leaves that folder, the player's dictionaries, alone.
 ; Built by windows/package.cmake, which defines VERSION, STAGE (the portable folder), ICON,
 ; LICENSE_FILE (UTF-8 with its byte-order mark) and OUTFILE.
-Unicode true
+; A 64-bit installer for a 64-bit game (it also runs where Wine has no 32-bit side).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
