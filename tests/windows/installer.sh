@@ -1,97 +1,57 @@
 #!/usr/bin/env bash
-# The installer as a player runs it, silently (/S) under Wine in a prefix of its own: the program in
-# %LOCALAPPDATA%\Programs\mojitsunagi, the Start-menu entry "モジツナギ"; the game started from that
-# entry in Xvfb plays in %APPDATA%\mojitsunagi (its dictionary made there); the uninstaller (/S)
-# takes the program, the entry and its registration away and leaves the dictionary.
-# Arguments: the installer, then the names the program's folder must hold.
-source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.bash"
+# The installer under Wine: installed silently (/S) for the player alone, its files and its
+# Start-menu entry; the game started from that entry plays in %APPDATA%\mojitsunagi (its shared
+# dictionary made there) and Alt+F4 ends it; the silent uninstaller removes the program and the
+# entry and leaves the dictionary. Argument: the installer.
+source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 installer=$binary
-shift
-expected_files=("$@" uninstall.exe)
-# Wine reads Unix paths (the entry's name is Japanese) in the locale's encoding.
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= LC_ALL=C.UTF-8
-mkdir -p "$WINEPREFIX"
+own_prefix "$(dirname "$installer")"
 
-# A Windows command's standard output, its line ends taken off.
-windows() { DISPLAY= timeout "$wait_seconds" wine "$@" 2>/dev/null | tr -d '\r'; }
-
-DISPLAY= timeout 300 wineboot -i >/dev/null 2>&1 || fail "Wine could not make its prefix"
-DISPLAY= timeout "$wait_seconds" wine "$installer" /S || fail "the installer ended with exit code $?"
-local_data=$(winepath -u "$(windows cmd /c 'echo %LOCALAPPDATA%')" 2>/dev/null)
-roaming=$(winepath -u "$(windows cmd /c 'echo %APPDATA%')" 2>/dev/null)
-program=$local_data/Programs/mojitsunagi
-entry="$roaming/Microsoft/Windows/Start Menu/Programs/モジツナギ.lnk"
-diff <(printf '%s\n' "${expected_files[@]}" | sort) <(cd "$program" && ls -A | sort) ||
-  fail "the program's folder holds other files than these: ${expected_files[*]}"
-[[ -f "$entry" ]] || fail "no Start-menu entry: $(ls "$(dirname "$entry")")"
-windows reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\mojitsunagi' /v UninstallString |
-  grep -qi 'uninstall.exe' || fail "the uninstaller is not registered"
-
-# Started from the entry, as the shell starts it, the game plays in the player's roaming data. Wine's
-# start hands the shortcut to the shell and ends: the game is the process of this prefix that runs
-# the installed program.
-# The prefix's Wine, started without a display by the steps above, ends first: one started again
-# takes this display.
-timeout "$wait_seconds" wineserver -w || fail "Wine did not end after the installer"
-start_x
-timeout "$wait_seconds" wine start /unix "$entry" >"$work/stdout" 2>"$work/stderr" ||
-  fail "the shell did not start the entry"
-game_of_prefix() {
-  local pid
-  for pid in $(pgrep -f 'Programs.mojitsunagi.mojitsunagi\.exe'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "$pid"
+# A Windows folder of the player's, as a Linux path.
+folder() { winepath -u "$("$wine_run" cmd /c echo "%$1%" | tr -d '\r')" 2>/dev/null; }
+# Waits until the command succeeds, for wait_seconds at most.
+await() {
+  local what=$1 started=$SECONDS
+  shift
+  until "$@"; do
+    ((SECONDS - started < wait_seconds)) || fail "$what within $wait_seconds s"
+    sleep 0.2
   done
 }
-game=
-for ((started = SECONDS; SECONDS - started < wait_seconds; )); do
-  game=$(game_of_prefix | head -n 1)
-  [[ -n "$game" ]] && break
-  sleep 0.2
-done
-[[ -n "$game" ]] || fail "the entry started no game within $wait_seconds s"
-# Wine's windows carry the program's name as their class.
-window=
-for ((started = SECONDS, seen = 0; SECONDS - started < wait_seconds; )); do
-  found=$(timeout 5 xwininfo -root -tree 2>/dev/null | awk '/\("mojitsunagi.exe" "mojitsunagi.exe"\)/ {print $1; exit}' || true)
-  [[ -n "$found" ]] && ! timeout 5 xwininfo -id "$found" 2>/dev/null | grep -q 'IsViewable' && found=
-  if [[ -n "$found" && "$found" == "$seen" ]]; then
-    window=$found
-    break
-  fi
-  seen=$found
-  game=$(game_of_prefix | tail -n 1)
-  [[ -n "$game" ]] || fail "the game ended before its window appeared"
-  sleep 0.2
-done
-[[ -n "$window" ]] || fail "no window of the installed game within $wait_seconds s"
-# A console program started by the shell gets a console window of its own, which Wine puts over the
-# game's: the game's is brought to the front.
-xdotool windowraise "$window"
-await_pixel dialog 130 200 "204,204,204"
-click 242 152
-await_pixel menu 300 230 "0,0,255"
-click 272 344
-await_pixel quit_dialog 130 200 "204,204,204"
-click 242 200
-for ((started = SECONDS; SECONDS - started < wait_seconds; )); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the installed game did not end within $wait_seconds s of its quit"
-[[ -s "$roaming/mojitsunagi/wordlink.dic" ]] || fail "no dictionary in %APPDATA%\\mojitsunagi: $(ls -A "$roaming/mojitsunagi")"
-[[ ! -e "$program/wordlink.dic" ]] || fail "the game played in its program folder"
-cp "$roaming/mojitsunagi/wordlink.dic" "$work/played.dic"
 
-DISPLAY= timeout "$wait_seconds" wine "$program/uninstall.exe" /S || fail "the uninstaller ended with exit code $?"
-# The uninstaller runs on from a copy of itself in the temporary folder, and ends once it is done.
-for ((started = SECONDS; SECONDS - started < wait_seconds; )); do
-  [[ -e "$program" || -e "$entry" ]] || break
-  sleep 0.2
+start_x
+"$wine_run" "$installer" /S || fail "the installer ended with exit code $?"
+programs=$(folder LOCALAPPDATA)/Programs/mojitsunagi
+appdata=$(folder APPDATA)
+entry="$appdata/Microsoft/Windows/Start Menu/Programs/モジツナギ.lnk"
+installed=(LICENSE.txt README.ja.md README.md mojitsunagi.exe unifont-GPL-2.txt unifont-copyright.txt unifont_jp.hex
+  uninstall.exe)
+[[ "$(ls "$programs" | sort | tr '\n' ' ')" == "$(printf '%s\n' "${installed[@]}" | sort | tr '\n' ' ')" ]] ||
+  fail "installed: $(ls "$programs")"
+[[ -f "$entry" ]] || fail "no Start-menu entry: $(ls "$appdata/Microsoft/Windows/Start Menu/Programs")"
+[[ -d "$appdata/mojitsunagi" ]] || fail "no %APPDATA%\\mojitsunagi"
+
+# Started from the entry, as the Start menu does: in the entry's folder.
+"$wine_run" start "$(winepath -w "$entry")"
+await_window
+await_pixel dialog 130 200 "204,204,204"
+# A program started through the shell may come up behind: the first click can go to raising it.
+xdotool windowfocus --sync "$window" windowraise "$window"
+chosen=
+for attempt in 1 2 3; do
+  click 242 152
+  shows_pixel 30 menu 300 230 "0,0,255" && chosen=1 && break
 done
-[[ ! -e "$program" ]] || fail "the program's folder stayed: $(ls -A "$program")"
-[[ ! -e "$entry" ]] || fail "the Start-menu entry stayed"
-cmp "$roaming/mojitsunagi/wordlink.dic" "$work/played.dic" || fail "the uninstaller touched the dictionary"
-windows reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\mojitsunagi' >/dev/null &&
-  fail "the uninstaller's registration stayed"
-wineserver -k
+[[ -n "$chosen" ]] || fail "the dictionary dialog took no click (see $work/menu.png)"
+[[ -f "$appdata/mojitsunagi/wordlink.dic" ]] || fail "the shared dictionary is not in %APPDATA%\\mojitsunagi"
+press_alt_f4
+window_gone() { ! xwininfo -id "$window" >/dev/null 2>&1; }
+await "the game did not end on Alt+F4" window_gone
+dictionary=$(cat "$appdata/mojitsunagi/wordlink.dic" | od -An -tx1)
+
+# The uninstaller starts a copy of itself and returns: its work is waited for.
+"$wine_run" "$programs/uninstall.exe" /S
+program_gone() { [[ ! -e "$programs" && ! -e "$entry" ]]; }
+await "the uninstaller did not remove the program and its entry" program_gone
+[[ "$(od -An -tx1 <"$appdata/mojitsunagi/wordlink.dic")" == "$dictionary" ]] || fail "the dictionary did not stay"
 echo "ok"

@@ -21,9 +21,24 @@ foreach(subsystem platform shell mouse widgets words rules icon)
   set_tests_properties(windows.${subsystem} PROPERTIES TIMEOUT 300)
 endforeach()
 target_include_directories(test_icon PRIVATE ${CMAKE_SOURCE_DIR}/tools/icon)
+
+# The Windows host's own: its files, the names kept for devices.
+set(TESTS_windows windows/files_windows_test.cpp)
+add_executable(test_windows ${TESTS_windows})
+target_link_libraries(test_windows PRIVATE mojitsunagi_test_support)
+add_test(NAME windows.host COMMAND test_windows)
+set_tests_properties(windows.host PROPERTIES TIMEOUT 120)
 # The glyphs beside the test programs, as beside the game.
 add_custom_command(
   OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex
   COMMAND ${CMAKE_COMMAND} -E copy ${MOJITSUNAGI_FONT_FILE} ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex
   DEPENDS ${MOJITSUNAGI_FONT_FILE})
 add_custom_target(test_font ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex)
+
+# The real game under Wine in Xvfb, alone: its typed kanji go through the X server's keymap.
+add_test(NAME windows.play_game COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/play_game.sh $<TARGET_FILE:mojitsunagi>)
+set_tests_properties(windows.play_game PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+
+# The installer under Wine: installed, started from its entry, uninstalled.
+add_test(NAME windows.installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.sh ${WINDOWS_INSTALLER})
+set_tests_properties(windows.installer PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)

@@ -5,10 +5,12 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <cwctype>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -20,6 +22,11 @@ namespace {
 // How long a save waits for another window's save to give the lock up: a save takes
 // milliseconds, so a lock held longer belongs to a program that will not give it up soon.
 constexpr auto lock_patience = std::chrono::seconds(5);
+// How long a program that is ending still waits for a lock: long enough for another window's
+// save, short enough that a quit is not held up.
+constexpr auto quit_patience = std::chrono::seconds(1);
+// How old a temporary file must be before it can be a leftover (in 100 ns, the file times' unit).
+constexpr std::int64_t leftover_age = 10LL * 10000000;
 
 // Windows locks are mandatory: a locked byte cannot be read by anyone else. The save lock is one
 // byte far beyond any file's end, so that another window still reads the dictionary while one
@@ -121,19 +128,44 @@ bool adopt(File& file, HANDLE handle, bool writing) {
   return true;
 }
 
-bool lock(HANDLE handle) {
-  auto deadline = std::chrono::steady_clock::now() + lock_patience;
+bool sleep_a_moment(bool ended) {
+  if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return true;
+}
+
+LockWaitPass lock_wait_pass = sleep_a_moment;
+
+// One try at the save lock's byte, exclusive or shared: true when it is held, or when the file
+// system has no locks (used unlocked, as on Linux).
+bool try_lock_once(HANDLE handle, bool exclusive, bool& contended) {
+  OVERLAPPED at{};
+  at.Offset = lock_offset_low;
+  at.OffsetHigh = lock_offset_high;
+  DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+  if (::LockFileEx(handle, flags, 0, 1, 0, &at)) return true;
+  DWORD error = ::GetLastError();
+  contended = error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING;
+  return !contended;
+}
+
+// Waits for the lock as wait says, giving each pass to the lock wait pass.
+bool lock(HANDLE handle, bool exclusive, LockWait wait) {
+  const auto start = std::chrono::steady_clock::now();
+  bool passed = false;
+  bool locked = false;
   for (;;) {
-    OVERLAPPED at{};
-    at.Offset = lock_offset_low;
-    at.OffsetHigh = lock_offset_high;
-    if (::LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) return true;
-    DWORD error = ::GetLastError();
-    // A file system without locks is written unlocked, as on Linux.
-    if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    bool contended = false;
+    if (try_lock_once(handle, exclusive, contended)) {
+      locked = true;
+      break;
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    if (wait == LockWait::one_try || waited > lock_patience) break;
+    passed = true;
+    if (!lock_wait_pass(false) && waited > quit_patience) break;
   }
+  if (passed) lock_wait_pass(true);
+  return locked;
 }
 
 bool write_all(HANDLE handle, const char* bytes, std::size_t length, std::int64_t offset) {
@@ -179,6 +211,9 @@ FileProblem open_existing(File& file, const char* sjis_name, bool writing) {
   // A symbolic link or junction could send the game's writes into any file of the player's.
   if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return FileProblem::untrusted_link;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileProblem::not_a_file;
+  // Refused by its mark rather than by the open, which an administrator's (or Wine's root's)
+  // rights may let through.
+  if (writing && (attributes & FILE_ATTRIBUTE_READONLY)) return FileProblem::not_permitted;
   // Shared for deletion too, so that another window can rename a new file over the name.
   HANDLE handle = ::CreateFileW(name.c_str(), GENERIC_READ | (writing ? GENERIC_WRITE : 0),
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -194,13 +229,19 @@ FileProblem open_existing(File& file, const char* sjis_name, bool writing) {
   return adopt(file, handle, writing) ? FileProblem::none : FileProblem::failed;
 }
 
-FileProblem open_locked(File& file, const char* sjis_name) {
+void set_lock_wait_pass(LockWaitPass pass) {
+  lock_wait_pass = pass;
+}
+
+namespace {
+
+FileProblem open_with_lock(File& file, const char* sjis_name, bool writing, LockWait wait) {
   const std::wstring name = wide_name(sjis_name);
   // A file renamed over the name while this one waited for the lock is opened anew.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    FileProblem problem = open_existing(file, sjis_name, true);
+    FileProblem problem = open_existing(file, sjis_name, writing);
     if (problem != FileProblem::none) return problem;
-    if (!lock(handle_of(file))) {
+    if (!lock(handle_of(file), writing, wait)) {
       close_file(file);
       return FileProblem::busy;
     }
@@ -211,48 +252,142 @@ FileProblem open_locked(File& file, const char* sjis_name) {
   return FileProblem::busy;
 }
 
+// A finished temporary file beside a name (.NAME.XXXXXX, hidden), still open and locked so that
+// no clean-up takes it for a leftover until it has its name; shared for deletion, so that it can
+// be moved while open. handle is INVALID_HANDLE_VALUE when it could not be made (nothing is then
+// left behind; error says why).
+struct Temporary {
+  std::wstring name;
+  HANDLE handle = INVALID_HANDLE_VALUE;
+  DWORD error = 0;
+};
+
+Temporary write_temporary(const std::wstring& name, std::string_view bytes) {
+  static std::mt19937 random(static_cast<unsigned>(::GetTickCount64() ^ ::GetCurrentProcessId()));
+  constexpr wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::size_t start = base_start(name);
+  Temporary temporary;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::wstring suffix;
+    for (int k = 0; k < 6; ++k) suffix += letters[random() % 62];
+    temporary.name = name.substr(0, start) + L"." + name.substr(start) + L"." + suffix;
+    temporary.handle =
+        ::CreateFileW(temporary.name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                      nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_HIDDEN, nullptr);
+    if (temporary.handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_FILE_EXISTS) break;
+  }
+  if (temporary.handle == INVALID_HANDLE_VALUE) {
+    temporary.error = ::GetLastError();
+    return temporary;
+  }
+  bool contended = false;
+  try_lock_once(temporary.handle, true, contended);
+  if (write_all(temporary.handle, bytes.data(), bytes.size(), 0) && ::FlushFileBuffers(temporary.handle))
+    return temporary;
+  temporary.error = ::GetLastError();
+  ::CloseHandle(temporary.handle);
+  ::DeleteFileW(temporary.name.c_str());
+  temporary.handle = INVALID_HANDLE_VALUE;
+  return temporary;
+}
+
+// A refusal to make the temporary file is the folder's: the file itself is not there yet.
+FileProblem temporary_problem(DWORD error) {
+  FileProblem problem = problem_of(error);
+  return problem == FileProblem::not_permitted ? FileProblem::folder_locked : problem;
+}
+
+std::int64_t file_time(const FILETIME& time) {
+  return static_cast<std::int64_t>((std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
+}
+
+}  // namespace
+
+FileProblem open_locked(File& file, const char* sjis_name, LockWait wait) {
+  return open_with_lock(file, sjis_name, true, wait);
+}
+
+FileProblem open_shared(File& file, const char* sjis_name) {
+  return open_with_lock(file, sjis_name, false, LockWait::patient);
+}
+
+FileProblem replace_locked(File& /*file*/, const char* sjis_name, std::string_view bytes) {
+  const std::wstring name = wide_name(sjis_name);
+  Temporary temporary = write_temporary(name, bytes);
+  if (temporary.handle == INVALID_HANDLE_VALUE) return temporary_problem(temporary.error);
+  FileProblem problem = FileProblem::none;
+  if (!::MoveFileExW(temporary.name.c_str(), name.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    problem = problem_of(::GetLastError());
+    ::DeleteFileW(temporary.name.c_str());
+  }
+  ::CloseHandle(temporary.handle);
+  if (problem == FileProblem::none) ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
+  return problem;
+}
+
+void remove_leftovers(const char* sjis_name) {
+  const std::wstring name = wide_name(sjis_name);
+  if (name.empty()) return;
+  const std::size_t start = base_start(name);
+  const std::wstring folder = name.substr(0, start);
+  const std::wstring prefix = L"." + name.substr(start) + L".";
+  WIN32_FIND_DATAW found{};
+  HANDLE search = ::FindFirstFileW((folder + prefix + L"*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  FILETIME now_time{};
+  ::GetSystemTimeAsFileTime(&now_time);
+  const std::int64_t now = file_time(now_time);
+  do {
+    const std::wstring entry = found.cFileName;
+    if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) continue;
+    bool letters = std::all_of(entry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), entry.end(),
+                               [](wchar_t c) { return std::iswalnum(c) != 0 && c < 128; });
+    if (!letters ||
+        (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0 ||
+        now - file_time(found.ftLastWriteTime) < leftover_age)
+      continue;
+    // Only one no writer holds: a writer keeps its temporary file locked until it has its name.
+    HANDLE handle = ::CreateFileW((folder + entry).c_str(), GENERIC_READ | DELETE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) continue;
+    bool contended = false;
+    if (::GetFileType(handle) == FILE_TYPE_DISK && try_lock_once(handle, true, contended) && !contended) {
+      FILE_DISPOSITION_INFO remove{TRUE};
+      ::SetFileInformationByHandle(handle, FileDispositionInfo, &remove, sizeof remove);
+    }
+    ::CloseHandle(handle);
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+}
+
 FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   const std::wstring name = wide_name(sjis_name);
   if (name.empty()) return FileProblem::failed;
   if (!usable_wide(name)) return FileProblem::not_a_file;
-  // The /F option may name a file in another folder: the temporary file goes beside it, under a
-  // name of this process's own.
-  std::size_t start = base_start(name);
-  std::wstring temporary = name.substr(0, start) + L"." + name.substr(start) + L"." +
-                           std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                           std::to_wstring(::GetTickCount64());
-  HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_HIDDEN, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) {
-    // The file is not there yet: a refusal is the folder's.
-    FileProblem problem = problem_of(::GetLastError());
-    return problem == FileProblem::not_permitted ? FileProblem::folder_locked : problem;
-  }
-  bool written = write_all(handle, bytes.data(), bytes.size(), 0) && ::FlushFileBuffers(handle);
-  DWORD error = ::GetLastError();
-  written = ::CloseHandle(handle) && written;
-  FileProblem problem = written ? FileProblem::none : problem_of(error);
+  // The /F option may name a file in another folder: the temporary file goes beside it.
+  Temporary temporary = write_temporary(name, bytes);
+  if (temporary.handle == INVALID_HANDLE_VALUE) return temporary_problem(temporary.error);
+  FileProblem problem = FileProblem::none;
   // Without MOVEFILE_REPLACE_EXISTING the move fails on a name another window took meanwhile.
-  if (written && !::MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_WRITE_THROUGH)) {
-    error = ::GetLastError();
+  if (!::MoveFileExW(temporary.name.c_str(), name.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    DWORD error = ::GetLastError();
     problem =
         error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? FileProblem::taken : problem_of(error);
+    ::DeleteFileW(temporary.name.c_str());
   }
-  if (problem == FileProblem::none) {
-    ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
-  } else {
-    ::DeleteFileW(temporary.c_str());
-  }
+  ::CloseHandle(temporary.handle);
+  if (problem == FileProblem::none) ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
   return problem;
 }
 
 FileIdentity identify(File& file) {
-  HANDLE handle = handle_of(file);
-  Identity identity;
-  LARGE_INTEGER size{};
-  if (!identity_of(handle, identity) || !::GetFileSizeEx(handle, &size)) return {};
-  return {identity.volume, (std::uint64_t{identity.index_high} << 32) | identity.index_low,
-          static_cast<std::int64_t>(size.QuadPart)};
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(handle_of(file), &info)) return {};
+  return {info.dwVolumeSerialNumber, (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow,
+          static_cast<std::int64_t>((std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow),
+          file_time(info.ftLastWriteTime) * 100};
 }
 
 bool read_file(File& file, std::string& out) {
@@ -409,7 +544,7 @@ FileFailure lock_for_replacement(File& lock_file, const std::string& path) {
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return directory_refused();
     File opened;
     if (open_regular(opened, name).problem != FileProblem::none) return {};  // replace_whole reports it
-    if (!lock(handle_of(opened))) {
+    if (!lock(handle_of(opened), true, LockWait::patient)) {
       close_file(opened);
       return {FileProblem::busy, "locked by another program"};
     }
@@ -430,28 +565,18 @@ FileFailure replace_whole(const std::string& path, std::string_view bytes) {
   DWORD attributes = ::GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
     return directory_refused();
-  std::size_t start = base_start(name);
-  std::wstring temporary = name.substr(0, start) + L"." + name.substr(start) + L"." +
-                           std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                           std::to_wstring(::GetTickCount64());
-  HANDLE handle = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL | FILE_ATTRIBUTE_HIDDEN, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return failure(::GetLastError(), "cannot write the new file beside it");
-  bool written = write_all(handle, bytes.data(), bytes.size(), 0) && ::FlushFileBuffers(handle);
-  DWORD error = ::GetLastError();
-  written = ::CloseHandle(handle) && written;
-  if (!written) {
-    ::DeleteFileW(temporary.c_str());
-    return failure(error, "cannot write the new file beside it");
-  }
+  Temporary temporary = write_temporary(name, bytes);
+  if (temporary.handle == INVALID_HANDLE_VALUE)
+    return failure(temporary.error, "cannot write the new file beside it");
   // An existing file's read-only mark goes to its replacement, as its permissions do on Linux.
   DWORD kept =
       attributes == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : attributes & FILE_ATTRIBUTE_READONLY;
-  if (!::MoveFileExW(temporary.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    error = ::GetLastError();
-    ::DeleteFileW(temporary.c_str());
-    return failure(error, "cannot rename the new file over it");
-  }
+  bool moved =
+      ::MoveFileExW(temporary.name.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  DWORD error = ::GetLastError();
+  if (!moved) ::DeleteFileW(temporary.name.c_str());
+  ::CloseHandle(temporary.handle);
+  if (!moved) return failure(error, "cannot rename the new file over it");
   ::SetFileAttributesW(name.c_str(), kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept);
   return {};
 }
