@@ -283,9 +283,9 @@ bind_keys() {
   while read -r name; do
     grep -q " $name\b" <<<"$map" || [[ " ${names[*]} " == *" $name "* ]] || names+=("$name")
   done < <(printf %s "$1" | iconv -f UTF-8 -t UTF-32BE | od -An -v -tx1 -w4 | tr -d ' ' |
-    awk '{ code = strtonum("0x" $1); if (code > 255) printf "U%04X\n", code }')
+    while read -r hex; do ((16#$hex > 255)) && printf 'U%04X\n' "$((16#$hex))"; done)
   ((${#names[@]} > 0)) || return 0
-  read -ra spare < <(awk '$2 > 8 { free = 1; for (i = 4; i <= NF; i++) if ($i !~ /^(XF86|NoSymbol)/) free = 0; if (free) printf "%s ", $2 }' <<<"$map")
+  read -ra spare < <(awk '$2 > 8 { free = 1; for (i = 4; i <= NF; i++) if ($i !~ /^(XF86|NoSymbol)/) free = 0; if (free) printf "%s ", $2 } END { print "" }' <<<"$map")
   ((${#spare[@]} >= ${#names[@]})) || fail "no spare keycodes for ${#names[@]} characters"
   local expressions=()
   for i in "${!names[@]}"; do expressions+=(-e "keycode ${spare[i]} = ${names[i]}"); done
