@@ -21,11 +21,17 @@ add_library(mojitsunagi_dic STATIC
   ${CMAKE_SOURCE_DIR}/tools/dic/sources.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/stats.cpp)
 target_include_directories(mojitsunagi_dic PUBLIC ${CMAKE_SOURCE_DIR}/tools/dic)
-# JMdict is read through expat; the other sources' encodings through iconv (the C library's on
-# Linux).
+# JMdict is read through expat; the sources' encodings through the host's converter: iconv (the C
+# library's on Linux), MultiByteToWideChar on Windows.
 find_package(EXPAT REQUIRED)
-find_package(Iconv REQUIRED)
-target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game EXPAT::EXPAT Iconv::Iconv)
+target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game EXPAT::EXPAT)
+if(WIN32)
+  target_sources(mojitsunagi_dic PRIVATE ${CMAKE_SOURCE_DIR}/tools/dic/decoding_windows.cpp)
+else()
+  find_package(Iconv REQUIRED)
+  target_sources(mojitsunagi_dic PRIVATE ${CMAKE_SOURCE_DIR}/tools/dic/decoding_posix.cpp)
+  target_link_libraries(mojitsunagi_dic PUBLIC Iconv::Iconv)
+endif()
 target_compile_definitions(mojitsunagi_dic PRIVATE MOJITSUNAGI_VERSION="${PROJECT_VERSION}")
 add_executable(mojitsunagi-dic ${CMAKE_SOURCE_DIR}/tools/dic/main.cpp)
 target_link_libraries(mojitsunagi-dic PRIVATE mojitsunagi_dic)

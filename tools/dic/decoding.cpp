@@ -1,15 +1,14 @@
 #include "decoding.h"
 
-#include <iconv.h>
-
 #include <cctype>
-#include <cerrno>
+
+#include "decoding_host.h"
 
 namespace dic {
 namespace {
 
 // UTF-8 as RFC 3629 has it: shortest forms only, no surrogates, nothing beyond U+10FFFF. Used to
-// tell the encoding; the lines themselves go through iconv.
+// tell the encoding, and to check what the host decoded from UTF-8.
 bool valid_utf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     auto byte = static_cast<unsigned char>(text[i]);
@@ -105,26 +104,6 @@ Encoding guess_encoding(std::string_view bytes) {
   return declared_encoding(bytes) == Declared::euc_jp ? Encoding::euc_jp : Encoding::utf8;
 }
 
-// One line through iconv into out; false, with out as it was, when the converter refuses it.
-bool convert_line(iconv_t converter, std::string_view line, std::string& out) {
-  const std::size_t before = out.size();
-  iconv(converter, nullptr, nullptr, nullptr, nullptr);
-  char* in = const_cast<char*>(line.data());
-  std::size_t in_left = line.size();
-  while (in_left > 0) {
-    char chunk[4096];
-    char* at = chunk;
-    std::size_t out_left = sizeof chunk;
-    std::size_t result = iconv(converter, &in, &in_left, &at, &out_left);
-    out.append(chunk, static_cast<std::size_t>(at - chunk));
-    if (result == static_cast<std::size_t>(-1) && errno != E2BIG) {
-      out.resize(before);
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 const char* encoding_name(Encoding encoding) {
@@ -154,9 +133,9 @@ DecodedText decode_lines(std::string_view bytes) {
   } else {
     decoded.encoding = guess_encoding(bytes);
   }
-  iconv_t converter = iconv_open("UTF-8", encoding_name(decoded.encoding));
-  if (converter == reinterpret_cast<iconv_t>(-1)) {
-    // Every host with iconv converts these four; without them no line can be read.
+  LineDecoder decoder;
+  if (!open_line_decoder(decoded.encoding, decoder)) {
+    // Every host converts these four; without them no line can be read.
     decoded.lines = decoded.bad_lines = bytes.empty() ? 0 : 1;
     decoded.first_bad_line = decoded.lines;
     return decoded;
@@ -169,8 +148,8 @@ DecodedText decode_lines(std::string_view bytes) {
     start = end;
     ++number;
     const std::size_t before = decoded.utf8.size();
-    bool ok = convert_line(converter, line, decoded.utf8);
-    // glibc's UTF-8 decoder lets code points beyond U+10FFFF through.
+    bool ok = decode_line(decoder, line, decoded.utf8);
+    // glibc's UTF-8 decoder lets code points beyond U+10FFFF through, and a host may let more.
     if (ok && decoded.encoding == Encoding::utf8 && !valid_utf8(line)) {
       decoded.utf8.resize(before);
       ok = false;
@@ -184,7 +163,7 @@ DecodedText decode_lines(std::string_view bytes) {
     decoded.lines += !ok || !blank;
     decoded.utf8 += '\n';
   }
-  iconv_close(converter);
+  close_line_decoder(decoder);
   return decoded;
 }
 

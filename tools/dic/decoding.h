@@ -1,8 +1,8 @@
 #pragma once
 // The text of a line-based source (SKK, EDICT, a tab-separated list) in UTF-8, whatever encoding
 // its maker saved it in: the encoding is told by the content, each line goes through the host's
-// iconv strictly, and a line that is not valid in the encoding is left out whole rather than read
-// as something it never said.
+// converter strictly (decoding_host.h), and a line that is not valid in the encoding is left out whole rather
+// than read as something it never said.
 #include <cstddef>
 #include <string>
 #include <string_view>

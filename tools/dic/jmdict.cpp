@@ -1,5 +1,4 @@
 #include <expat.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "decoding_host.h"
 #include "sources.h"
 
 namespace dic {
@@ -152,24 +152,32 @@ void on_end(void* data, const XML_Char* element) {
   reader.text.clear();
 }
 
+// The code point of one UTF-8 character (as the host's decoder writes it), or -1 when the text is
+// not exactly one.
+int only_code_point(const std::string& utf8) {
+  if (utf8.empty()) return -1;
+  auto first = static_cast<unsigned char>(utf8[0]);
+  std::size_t length = first < 0x80 ? 1 : first < 0xE0 ? 2 : first < 0xF0 ? 3 : 4;
+  if (utf8.size() != length) return -1;
+  int code = length == 1 ? first : first & (0xFF >> (length + 1));
+  for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+  return code;
+}
+
 // EUC-JP for expat, which reads only UTF-8, UTF-16, ISO-8859-1 and US-ASCII itself: the length
-// of each character by its first byte, and the character through iconv.
+// of each character by its first byte, and the character through the host's decoder.
 int convert_euc_jp(void* data, const char* bytes) {
-  auto converter = static_cast<iconv_t>(data);
-  auto first = static_cast<unsigned char>(bytes[0]);
-  std::size_t in_left = first == 0x8F ? 3 : 2;
-  char* in = const_cast<char*>(bytes);
-  unsigned char out[4];
-  char* at = reinterpret_cast<char*>(out);
-  std::size_t out_left = sizeof out;
-  iconv(converter, nullptr, nullptr, nullptr, nullptr);
-  if (iconv(converter, &in, &in_left, &at, &out_left) == static_cast<std::size_t>(-1) || out_left != 0)
-    return -1;
-  return out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24;
+  auto decoder = static_cast<LineDecoder*>(data);
+  std::size_t length = static_cast<unsigned char>(bytes[0]) == 0x8F ? 3 : 2;
+  std::string utf8;
+  if (!decode_line(*decoder, std::string_view(bytes, length), utf8)) return -1;
+  return only_code_point(utf8);
 }
 
 void release_euc_jp(void* data) {
-  iconv_close(static_cast<iconv_t>(data));
+  auto decoder = static_cast<LineDecoder*>(data);
+  close_line_decoder(*decoder);
+  delete decoder;
 }
 
 int on_unknown_encoding(void*, const XML_Char* name, XML_Encoding* info) {
@@ -177,13 +185,13 @@ int on_unknown_encoding(void*, const XML_Char* name, XML_Encoding* info) {
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   std::erase_if(lower, [](char c) { return c == '-' || c == '_'; });
   if (lower != "eucjp" && lower != "xeucjp") return XML_STATUS_ERROR;
-  iconv_t converter = iconv_open("UTF-32LE", "EUC-JP");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return XML_STATUS_ERROR;
+  auto decoder = std::make_unique<LineDecoder>();
+  if (!open_line_decoder(Encoding::euc_jp, *decoder)) return XML_STATUS_ERROR;
   for (int byte = 0; byte < 256; ++byte) {
     info->map[byte] = byte < 0x80 ? byte : byte == 0x8F ? -3 : byte == 0x8E || byte >= 0xA1 ? -2 : -1;
   }
   info->map[0xFF] = -1;
-  info->data = converter;
+  info->data = decoder.release();
   info->convert = convert_euc_jp;
   info->release = release_euc_jp;
   return XML_STATUS_OK;
