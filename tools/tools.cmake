@@ -23,12 +23,21 @@ add_library(mojitsunagi_dic STATIC
 target_include_directories(mojitsunagi_dic PUBLIC ${CMAKE_SOURCE_DIR}/tools/dic)
 # JMdict is read through expat; the sources' encodings through the host's converter: iconv (the C
 # library's on Linux), MultiByteToWideChar on Windows.
-find_package(EXPAT REQUIRED)
-target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game EXPAT::EXPAT)
+target_link_libraries(mojitsunagi_dic PUBLIC mojitsunagi_game)
 if(WIN32)
+  # The static expat of script/build-windows-deps, through its own package file (XML_STATIC).
+  find_package(expat CONFIG REQUIRED)
+  target_link_libraries(mojitsunagi_dic PUBLIC expat::expat)
   target_sources(mojitsunagi_dic PRIVATE ${CMAKE_SOURCE_DIR}/tools/dic/decoding_windows.cpp)
+  # MinGW-w64's own printf, which takes %zu as the C library on Linux does.
+  target_compile_definitions(mojitsunagi_dic PUBLIC __USE_MINGW_ANSI_STDIO=1)
+  # Its GCC checks a function marked as printf-like against Microsoft's printf, which has no %zu;
+  # import's report function is checked by the Linux builds of the same source.
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tools/dic/import.cpp PROPERTIES COMPILE_OPTIONS -Wno-format)
 else()
+  find_package(EXPAT REQUIRED)
   find_package(Iconv REQUIRED)
+  target_link_libraries(mojitsunagi_dic PUBLIC EXPAT::EXPAT)
   target_sources(mojitsunagi_dic PRIVATE ${CMAKE_SOURCE_DIR}/tools/dic/decoding_posix.cpp)
   target_link_libraries(mojitsunagi_dic PUBLIC Iconv::Iconv)
 endif()
@@ -39,7 +48,7 @@ target_link_libraries(mojitsunagi-dic PRIVATE mojitsunagi_dic)
 # The benchmarks and bench/run's helpers are built by the test build too, so that a change that
 # breaks them fails there (script/test runs bench/run --quick); the bench preset builds them alone,
 # optimised.
-if(MOJITSUNAGI_BENCHMARKS OR MOJITSUNAGI_TESTS)
+if(NOT WIN32 AND (MOJITSUNAGI_BENCHMARKS OR MOJITSUNAGI_TESTS))
   find_package(benchmark REQUIRED)
   add_executable(mojitsunagi-bench ${CMAKE_SOURCE_DIR}/bench/word_store_bench.cpp)
   target_link_libraries(mojitsunagi-bench PRIVATE mojitsunagi_game mojitsunagi_host_headless benchmark::benchmark)

@@ -34,6 +34,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WINDOWS_PACKAGE_DIR} ${WINDOWS_ZIP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WINDOWS_PACKAGE_DIR}
   COMMAND ${CMAKE_STRIP} -o ${WINDOWS_PACKAGE_DIR}/mojitsunagi.exe $<TARGET_FILE:mojitsunagi>
+  COMMAND ${CMAKE_STRIP} -o ${WINDOWS_PACKAGE_DIR}/mojitsunagi-dic.exe $<TARGET_FILE:mojitsunagi-dic>
   COMMAND ${CMAKE_COMMAND} -E copy ${WINDOWS_FONT_FILE} ${WINDOWS_PACKAGE_DIR}/unifont_jp.hex
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/GPL-2 ${WINDOWS_PACKAGE_DIR}/unifont-GPL-2.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/unifont/copyright ${WINDOWS_PACKAGE_DIR}/unifont-copyright.txt
@@ -42,7 +43,7 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/README.ja.md ${WINDOWS_PACKAGE_DIR}/README.ja.md
   COMMAND zip -q -r -X ${WINDOWS_ZIP} ${WINDOWS_PACKAGE_NAME}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/package
-  DEPENDS mojitsunagi ${WINDOWS_FONT_FILE} ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md
+  DEPENDS mojitsunagi mojitsunagi-dic ${WINDOWS_FONT_FILE} ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/README.md
           ${CMAKE_SOURCE_DIR}/README.ja.md
   COMMENT "Packing the portable zip")
 add_custom_target(windows_zip ALL DEPENDS ${WINDOWS_ZIP})

@@ -24,8 +24,8 @@ start_x
 programs=$(folder LOCALAPPDATA)/Programs/mojitsunagi
 appdata=$(folder APPDATA)
 entry="$appdata/Microsoft/Windows/Start Menu/Programs/モジツナギ.lnk"
-installed=(LICENSE.txt README.ja.md README.md mojitsunagi.exe unifont-GPL-2.txt unifont-copyright.txt unifont_jp.hex
-  uninstall.exe)
+installed=(LICENSE.txt README.ja.md README.md mojitsunagi-dic.exe mojitsunagi.exe unifont-GPL-2.txt
+  unifont-copyright.txt unifont_jp.hex uninstall.exe)
 [[ "$(ls "$programs" | sort | tr '\n' ' ')" == "$(printf '%s\n' "${installed[@]}" | sort | tr '\n' ' ')" ]] ||
   fail "installed: $(ls "$programs")"
 [[ -f "$entry" ]] || fail "no Start-menu entry: $(ls "$appdata/Microsoft/Windows/Start Menu/Programs")"

@@ -29,6 +29,12 @@ add_custom_command(
   DEPENDS ${MOJITSUNAGI_FONT_FILE})
 add_custom_target(test_font ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex)
 
+# The dictionary utility under Wine against the Linux one of the windows-host build, on the same
+# sources and dictionaries.
+add_test(NAME windows.dic_same_output COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/dic_same_output.sh
+                                              ${MOJITSUNAGI_HOST_TOOLS}/mojitsunagi-dic $<TARGET_FILE:mojitsunagi-dic>)
+set_tests_properties(windows.dic_same_output PROPERTIES TIMEOUT 240)
+
 # The real game under Wine in Xvfb, alone: its typed kanji go through the X server's keymap.
 add_test(NAME windows.play_game COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/play_game.sh $<TARGET_FILE:mojitsunagi>)
 set_tests_properties(windows.play_game PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
