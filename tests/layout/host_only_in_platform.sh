@@ -63,4 +63,10 @@ if grep -rnE "$posix" "$src" "$root/tools" --include='*.cpp' --include='*.h' | g
   echo "operating-system calls outside a *_posix.cpp or *_windows.cpp file"
   status=1
 fi
+# And Windows's headers, and a choice of system inside a file, only in a *_windows.cpp file.
+windows='#include <(windows|io|direct|shlobj|knownfolders|shellapi|winsock2)\.h>|\b_WIN32\b'
+if grep -rnE "$windows" "$src" "$root/tools" --include='*.cpp' --include='*.h' | grep -vE '^[^:]*_windows\.cpp:'; then
+  echo "Windows's headers or an #if on the system outside a *_windows.cpp file"
+  status=1
+fi
 exit $status

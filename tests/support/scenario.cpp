@@ -22,6 +22,9 @@ namespace {
 
 using Kind = platform::headless::Action::Kind;
 
+// The folders the running test's scenarios made, for end_of_test.
+std::vector<std::string> folders_of_this_test;
+
 // A UTF-8 path as the file system's own: on Windows the narrow one would be the system's code page.
 std::filesystem::path host_path(const std::string& utf8) {
   return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
@@ -218,6 +221,23 @@ std::string sjis(const std::string& utf8) {
   return platform::utf8_to_sjis(utf8);
 }
 
+void end_of_test(bool passed) {
+  for (const std::string& folder : folders_of_this_test) {
+    if (!passed) continue;
+    std::error_code error;
+    // A scenario may have taken the write permission from its folders; give it back first.
+    std::filesystem::path root = host_path(folder);
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+      if (it->is_directory(error))
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, error);
+    }
+    std::filesystem::remove_all(root, error);
+  }
+  folders_of_this_test.clear();
+}
+
 Outcome run(const Story& story, const std::function<void()>& body, int timeout_seconds) {
   Outcome outcome;
   auto prepare = [&] {
@@ -243,6 +263,7 @@ Outcome run(const Story& story, const std::function<void()>& body, int timeout_s
     ADD_FAILURE() << "cannot make a scenario directory";
     return outcome;
   }
+  folders_of_this_test.push_back(outcome.directory);
   if (end.kind == ChildEnd::Kind::timed_out) {
     ADD_FAILURE() << "scenario did not end within " << timeout_seconds << " s";
     return outcome;

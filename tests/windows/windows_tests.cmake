@@ -2,10 +2,10 @@
 # under Wine (the toolchain's emulator), without the tests of what only Linux's host has (quit
 # signals, resource limits, the dictionary utility's POSIX files); the Windows host's own tests;
 # and the real programs under Wine.
-list(REMOVE_ITEM TESTS_platform platform/png_writer_test.cpp)
+list(REMOVE_ITEM TESTS_platform platform/png/png_writer_test.cpp)
 list(REMOVE_ITEM TESTS_shell shell/window_close_test.cpp)
 list(REMOVE_ITEM TESTS_widgets widgets/panel_test.cpp)
-list(REMOVE_ITEM TESTS_words words/dictionary_faults_test.cpp words/dictionary_file_test.cpp words/word_list_test.cpp
+list(REMOVE_ITEM TESTS_words words/dictionary_file_faults_test.cpp words/dictionary_file_test.cpp words/word_list_test.cpp
                              words/every_compound_once_test.cpp)
 foreach(subsystem platform shell mouse widgets words rules icon)
   add_executable(test_${subsystem} ${TESTS_${subsystem}})

@@ -50,6 +50,11 @@ std::uint64_t ticks_ms();
 // The mouse driver that answers function 0.
 MouseDriverKind mouse_driver_kind();
 
+// Called by fatal with its Shift-JIS message, once written to the console or standard error and
+// before the program ends: where no terminal shows that (a Windows program started from its
+// Start-menu entry), the host shows it itself. Does nothing where the desktop's launcher does.
+void report_fatal(const char* sjis_message);
+
 // Called by exit_program before the process ends.
 void on_exit(int code);
 

@@ -191,6 +191,9 @@ MouseDriverKind mouse_driver_kind() {
   return script.driver;
 }
 
+// The tests read the message where the game wrote it.
+void report_fatal(const char* /*sjis_message*/) {}
+
 void on_exit(int /*code*/) {
   if (!script.output_directory.empty()) headless::write_snapshot("exit");
 }
