@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -145,6 +146,30 @@ void PlainReadAndTokenise(benchmark::State& state) {
 }
 BENCHMARK(PlainReadAndTokenise)->Unit(benchmark::kMillisecond);
 
+// The same floor in a process that has read nothing yet, which pays a page fault for every page
+// of the file: what a click into the menu is held against.
+void FirstPlainReadAndTokenise(benchmark::State& state) {
+  prepare_files();
+  std::size_t tokens = 0;
+  for (auto _ : state) {
+    int fd = ::open("large.dic", O_RDONLY);
+    struct stat info {};
+    ::fstat(fd, &info);
+    std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(info.st_size)]);
+    if (::read(fd, bytes.get(), static_cast<std::size_t>(info.st_size)) != info.st_size) std::abort();
+    ::close(fd);
+    bool in_token = false;
+    for (const char* c = bytes.get(); c != bytes.get() + info.st_size && *c != 0x1A; ++c) {
+      bool space = *c == ' ' || *c == '\t' || *c == '\n' || *c == '\r' || *c == '\v' || *c == '\f';
+      tokens += in_token && space;
+      in_token = !space;
+    }
+    benchmark::DoNotOptimize(tokens);
+  }
+  state.counters["entries"] = static_cast<double>(tokens);
+}
+BENCHMARK(FirstPlainReadAndTokenise)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 void PrepareGame(benchmark::State& state) {
   prepare_files();
   load("large.dic");
@@ -169,6 +194,22 @@ void ComputerAnswer(benchmark::State& state) {
   state.counters["answered"] = static_cast<double>(answered);
 }
 BENCHMARK(ComputerAnswer)->Unit(benchmark::kMillisecond);
+
+// What the walks of the computer's turn cost at the least: one walk of the saved part comparing
+// each compound with the player's, the baseline of ComputerAnswer.
+void WalkSavedPart(benchmark::State& state) {
+  prepare_files();
+  load("large.dic");
+  std::size_t equal = 0;
+  for (auto _ : state) {
+    words::WordEntry* entry = words::word_list.next;
+    for (std::size_t i = 0; i < words::saved_count && entry != nullptr; ++i, entry = entry->next) {
+      equal += std::strcmp(entry->compound, last_compound.c_str()) == 0;
+    }
+    benchmark::DoNotOptimize(equal);
+  }
+}
+BENCHMARK(WalkSavedPart)->Unit(benchmark::kMillisecond);
 
 // Ten new entries appended to a copy of a dictionary, grown by every save: 0 a file of 5 entries
 // loaded whole, 1 a file of 1,000,000 loaded whole, 2 the large file behind a list of 5 entries.

@@ -23,6 +23,8 @@ std::array<unsigned char, pointer_image_bytes> pointer_save_image = {};
 // 1 once a poll has seen the button up; a press is reported only after that, and only once.
 std::int16_t left_released = 0;
 std::int16_t right_released = 0;
+// True while follow_pointer shows a pointer that the game had hidden.
+bool shown_for_a_wait = false;
 
 platform::MouseRegisters read_driver() {
   platform::MouseRegisters registers;
@@ -100,6 +102,28 @@ void poll_mouse(std::int16_t& left, std::int16_t& right, std::int16_t& x, std::i
   }
   x = static_cast<std::int16_t>(x + pointer_hot_x);
   y = static_cast<std::int16_t>(y + pointer_hot_y);
+}
+
+void follow_pointer(bool waiting) {
+  if (!waiting) {
+    if (shown_for_a_wait) hide_pointer();
+    shown_for_a_wait = false;
+    return;
+  }
+  if (pointer_shown != 1) {
+    // Nothing is drawn while the game waits, so the background saved now is put back at the end.
+    shown_for_a_wait = true;
+    show_pointer();
+    return;
+  }
+  platform::MouseRegisters registers = read_driver();
+  if (registers.cx == static_cast<std::uint16_t>(pointer_x) &&
+      registers.dx == static_cast<std::uint16_t>(pointer_y))
+    return;
+  put_background_back();
+  pointer_x = static_cast<std::int16_t>(registers.cx);
+  pointer_y = static_cast<std::int16_t>(registers.dx);
+  draw_pointer_at(pointer_x, pointer_y);
 }
 
 MousePoll poll_once() {

@@ -18,6 +18,12 @@ void hide_pointer();
 // Draws the pointer at the driver's current position, first taking it off where it was.
 void redraw_pointer();
 
+// Called while the platform waits for another program (a dictionary's lock), with waiting true on
+// each pass and false once at the end: the pointer is on the screen and follows the mouse during
+// the wait, so that the player sees the game alive, and a pointer the game had hidden is hidden
+// again at the end (the screen as before). Reports nothing; a press waits for the next poll_mouse.
+void follow_pointer(bool waiting);
+
 // One poll of a waiting loop. left and right are 1 when this poll finds the button down for the
 // first time since a poll found it up; x and y are the pointer's tip (hot spot included). A shown
 // pointer follows the mouse, and is redrawn only when it moved.

@@ -21,6 +21,8 @@ void run(int argc, char** argv) {
   platform::open_console();
   check_graphics_mode();
   platform::set_quit_handler(handle_window_close);
+  // A save that waits for another window's lock keeps the window alive meanwhile.
+  platform::set_busy_handler(mouse::follow_pointer);
   check_mouse();
   platform::fep_open();
   read_options(platform::game_arguments(argc, argv));

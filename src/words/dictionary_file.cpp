@@ -77,15 +77,16 @@ const char* reason(platform::FileProblem problem) {
 }
 
 // Fills word_list from an open file; loading stops where memory runs out, so that saved_count
-// never counts an entry the list does not hold.
-void read_into_list(platform::File& file) {
+// never counts an entry the list does not hold. Unless the file was read under its lock, where its
+// end mark stands is looked for afresh at the next save.
+void read_into_list(platform::File& file, bool locked) {
   std::string bytes;
   // A read error leaves what was read; the file itself is untouched, so nothing is lost.
   bool whole = platform::read_file(file, bytes);
   platform::FileIdentity identity = platform::identify(file);
   platform::close_file(file);
   // A read that another window's save overlapped tells nothing about where the end mark is now.
-  const bool known = whole && identity.length == static_cast<std::int64_t>(bytes.size());
+  const bool known = locked && whole && identity.length == static_cast<std::int64_t>(bytes.size());
   seen = {identity, known ? static_cast<std::int64_t>(text_length(bytes)) : -1};
   saved_count = 0;
   WordEntry* place = &word_list;
@@ -142,10 +143,12 @@ bool find_end_mark(platform::File& file, const platform::FileIdentity& now, std:
 }
 
 // Writes lines at the file's end mark, under the lock, and a new end mark behind them. A file
-// with more behind its first end mark (a damaged one) keeps all of it: those bytes move behind
-// the new lines, written and synced first, so that until the last write the file loads as before.
-// A failure puts back the length and the bytes that were overwritten.
-bool append_at_end_mark(platform::File& file, const std::string& lines) {
+// with more behind its first end mark (a damaged one) keeps all of it, behind the new lines: its
+// new state is written beside it and renamed over it, so that a kill at any moment leaves it as it
+// was or as it is after. Where no file can be made beside it (a read-only folder, someone else's
+// file) it is mended in place, the moved bytes written and synced first. A failure puts back the
+// length and the bytes that were overwritten.
+bool append_at_end_mark(platform::File& file, const char* name, const std::string& lines) {
   const platform::FileIdentity now = platform::identify(file);
   std::int64_t at = 0;
   std::string tail;  // the file's bytes from its first end mark on
@@ -157,6 +160,14 @@ bool append_at_end_mark(platform::File& file, const std::string& lines) {
     const std::string bytes = lines + ending;
     written = platform::write_at(file, at, bytes.data(), bytes.size()) && platform::sync_file(file);
   } else if (!lines.empty()) {
+    std::string whole;
+    if (platform::read_file(file, whole) && static_cast<std::int64_t>(whole.size()) == now.length) {
+      whole.insert(static_cast<std::size_t>(at), lines);
+      if (platform::replace_locked(file, name, whole) == platform::FileProblem::none) {
+        seen = {};
+        return true;
+      }
+    }
     written = platform::write_at(file, at + length, ending.data(), ending.size()) &&
               platform::sync_file(file) && platform::write_at(file, at, lines.data(), lines.size()) &&
               platform::sync_file(file);
@@ -174,9 +185,11 @@ bool append_at_end_mark(platform::File& file, const std::string& lines) {
 // made anew with them, as "at+" did.
 platform::FileProblem write_lines(const char* name, const std::string& lines) {
   platform::File file;
-  platform::FileProblem problem = platform::open_locked(file, name);
+  // With nothing to write, another program's lock is not waited for: nothing can be lost.
+  platform::FileProblem problem = platform::open_locked(
+      file, name, lines.empty() ? platform::LockWait::one_try : platform::LockWait::patient);
   if (problem == platform::FileProblem::none) {
-    bool saved = append_at_end_mark(file, lines);
+    bool saved = append_at_end_mark(file, name, lines);
     saved = platform::close_file(file) && saved;
     return saved ? platform::FileProblem::none : platform::FileProblem::failed;
   }
@@ -249,13 +262,18 @@ std::array<char, 13> default_dictionary_file_name = platform::sjis::field<13, "w
 std::array<char, 13> dictionary_file_name = platform::sjis::field<13, "wordlink.dic">();
 
 void load_dictionary() {
+  platform::remove_leftovers(file_name());
   for (bool created = false;; created = true) {
     widgets::say(widgets::message(4), 5);
     platform::show_screen_now();
     platform::File file;
-    platform::FileProblem problem = platform::open_existing(file, file_name(), false);
+    // Read under the shared lock, so that another window's save is seen before or after, never
+    // half done; a lock kept longer than a save takes does not keep the player from the game.
+    platform::FileProblem problem = platform::open_shared(file, file_name());
+    const bool locked = problem != platform::FileProblem::busy;
+    if (!locked) problem = platform::open_existing(file, file_name(), false);
     if (problem == platform::FileProblem::none) {
-      read_into_list(file);
+      read_into_list(file, locked);
       widgets::forget_save_warning();
       take_back_set_aside();
       return;

@@ -10,12 +10,14 @@ extern std::array<char, 13> default_dictionary_file_name;
 // The dictionary in use: set by the dictionary choice and the name entry.
 extern std::array<char, 13> dictionary_file_name;
 
-// Called by the player loop once the dictionary is chosen, with word_list empty. Says message 4
-// and fills word_list with one entry per token of the file, in file order, saved_count their
-// number. Only a file that does not exist is created first (message 4 shows again); any other
-// file that cannot be read (no permission, not a regular file, a link that is not the player's)
-// is left untouched and ends the program with "ファイルが作成できません。", a line naming the
-// reason, and exit code 1; so does a file that cannot be created.
+// Called by the player loop once the dictionary is chosen, with word_list empty. Removes what
+// interrupted writes left beside the file, says message 4 (on the screen at once) and fills
+// word_list with one entry per token of the file, read under its shared lock (waiting, the window
+// served, while another window saves), in file order, saved_count their number; compounds kept
+// for this file at a change of player follow, pending. Only a file that does not exist is created first
+// (message 4 shows again); any other file that cannot be read (no permission, not a regular file, a link that
+// is not the player's) is left untouched and ends the program with "ファイルが作成できません。", a line
+// naming the reason, and exit code 1; so does a file that cannot be created.
 void load_dictionary();
 
 // Called only by load_dictionary: makes the 96-byte file of the five default entries whole or not
@@ -25,6 +27,8 @@ void create_dictionary();
 // Called after every game, every compound taught from the menu and on もうやめる. Under the
 // file's lock, writes every entry behind the first saved_count at the end mark the file has now
 // (another window's entries stay in front of them), syncs it and counts them into saved_count.
+// The lock is waited for with the window served; a damaged file (more behind its first end
+// mark) is replaced whole, so that a kill leaves it as it was or as it is after.
 // When the file cannot be written the file is left as it was, saved_count stays, and standard
 // error and the window's bottom row say so until a later save, which writes them again,
 // succeeds; with nothing pending nothing is said. A file removed since the load is made anew

@@ -6,11 +6,13 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <dirent.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -96,8 +98,13 @@ TEST_P(DicAtomicWrite, KilledBeforeTheRenameTheOldFileStaysWhole) {
   EXPECT_EQ(temporary[0].size(), std::string(".wordlink.dic.XXXXXX").size());
   EXPECT_EQ(read_whole(folder + "/" + temporary[0]), GetParam().written);
 
+  // The next replacement removes the leftover, once it is old enough not to be a live writer's.
+  const timespec minute_ago[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+  ::utimensat(AT_FDCWD, (folder + "/" + temporary[0]).c_str(), minute_ago, 0);
   EXPECT_EQ(run_binary(folder, GetParam().arguments, false), 0) << read_whole(folder + "/.stderr");
   EXPECT_EQ(read_whole(folder + "/wordlink.dic"), GetParam().written);
+  EXPECT_EQ(names_in(folder, true),
+            (std::vector<std::string>{".stderr", ".stdout", "taro.dic", "wordlink.dic", "words.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

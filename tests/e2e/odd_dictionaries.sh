@@ -2,7 +2,8 @@
 # wordlink.dic as something other than a plain file of the player's: a link of the player's to a
 # file of the player's is played; a link to nowhere and a FIFO end the game with a message and
 # exit code 1 and stay as they were (and the window never freezes); a file the player may only
-# read is played, the window says that the new compound is kept, and quitting is normal.
+# read is played, the window says that the new compound is kept, and a quit that still cannot
+# write it ends with exit code 1 and names it on standard error.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
 one_entry() { sjis '"日本","にっぽん"\r\n\x1a'; }

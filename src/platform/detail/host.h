@@ -16,6 +16,8 @@ enum class Waiting {
   nothing,  // a quick look (the keyboard flush)
   mouse,    // a function-3 read of a polling loop
   key,      // the line editor, with an empty keyboard buffer
+  busy,     // the platform waits for another program (a lock): input is taken, the game sees it
+            // after the wait (a headless script does not move on)
 };
 
 // A timeout for poll: wait until the next event, however long that takes.

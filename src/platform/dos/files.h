@@ -32,12 +32,13 @@ enum class FileProblem {
   failed,          // any other error of the host (an I/O error, a name too long, ...)
 };
 
-// Which file a name leads to, and how long it was: a file replaced or shortened under the game
-// shows here as another device, inode or length.
+// Which file a name leads to, how long it was and when it was last written: a file replaced,
+// shortened or written under the game shows here as another device, inode, length or time.
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::int64_t length = -1;
+  std::int64_t modified_ns = 0;  // the last write's time, in nanoseconds
   bool operator==(const FileIdentity&) const = default;
 };
 
@@ -46,10 +47,44 @@ struct FileIdentity {
 // player and the target is a regular file.
 FileProblem open_existing(File& file, const char* sjis_name, bool writing);
 
-// As open_existing for writing, then takes the file's advisory lock (waiting a few seconds at
-// most for another program to give it up) and makes sure that the name still leads to the locked
+// How long a lock is waited for while another program holds it.
+enum class LockWait {
+  patient,  // five seconds at most, each pass of the wait given to the lock wait pass
+  one_try,  // not at all: busy at once
+};
+
+// What a wait for another program's lock does between its tries (ended false), about ten
+// milliseconds long, and once when a wait that made passes is over (ended true: nothing is waited
+// for then). The file service's own pass sleeps; the game sets one that serves its window (the
+// picture shown, the pointer drawn following the mouse, a quit request answered) and takes the
+// pointer away again at the end. A pass answers false once the program is ending: the wait then
+// gives up after a second (another window's save takes milliseconds), so that a quit is never
+// held by a program that keeps its lock.
+using LockWaitPass = bool (*)(bool ended);
+void set_lock_wait_pass(LockWaitPass pass);
+
+// As open_existing for writing, then takes the file's exclusive advisory lock (waiting as wait
+// says for another program to give it up) and makes sure that the name still leads to the locked
 // file. The lock goes with close_file.
-FileProblem open_locked(File& file, const char* sjis_name);
+FileProblem open_locked(File& file, const char* sjis_name, LockWait wait = LockWait::patient);
+
+// As open_existing for reading, then takes the file's shared lock the same way, so that what is
+// read is the file before or after another program's save, never in the middle of one. busy (the
+// file closed) when the lock could not be had.
+FileProblem open_shared(File& file, const char* sjis_name);
+
+// Called with file open_locked: puts bytes in the place of the whole file, whole or not at all,
+// so that a kill at any moment leaves the file as it was or as bytes: written under the hidden
+// temporary name beside it (beside a link's target), with the file's permissions, synced, renamed
+// over it, the folder synced. The name then leads to the new file; file still holds the old one
+// and its lock until close_file. folder_locked when the folder takes no new file.
+FileProblem replace_locked(File& file, const char* sjis_name, std::string_view bytes);
+
+// Called before a dictionary is read or replaced: removes what interrupted writes left beside it,
+// the temporary files .NAME.XXXXXX of this service, and only those that are regular files of the
+// player's, unwritten for ten seconds and not locked by a writer that still runs (a writer keeps its
+// temporary file locked until it has its name). Anything else is left alone.
+void remove_leftovers(const char* sjis_name);
 
 // Makes a new file that holds bytes, whole or not at all: written under a temporary name in the
 // same folder, synced, given its name only while that name is still free (taken when another
@@ -107,7 +142,8 @@ std::int64_t read_at(File& file, std::int64_t offset, void* data, std::size_t le
 // directory; a link to a regular file is fine), busy when another program keeps the lock.
 FileFailure lock_for_replacement(File& lock, const std::string& path);
 
-// Replaces the file at a host path (or creates it) with bytes, whole or not at all: written under
+// Replaces the file at a host path (or creates it) with bytes, whole or not at all (first removing
+// what interrupted writes left beside it, as remove_leftovers does): written under
 // the hidden temporary name create_whole uses, beside the file (beside a link's target, which is
 // what is replaced), with an existing file's permissions or a new file's under the umask, synced,
 // renamed over the old file, and the folder synced. On a failure the path is as it was and no

@@ -1,5 +1,6 @@
 #include "platform/dos/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -7,10 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -23,6 +27,12 @@ namespace {
 // lock up: a save takes milliseconds, so a lock held longer belongs to a program that will not
 // give it up soon.
 constexpr auto lock_patience = std::chrono::seconds(5);
+// How long a program that is ending still waits for a lock: long enough for another window's
+// save, short enough that a quit is not held up.
+constexpr auto quit_patience = std::chrono::seconds(1);
+// How old a temporary file must be before it can be a leftover: a writer locks its own at once,
+// and this covers the moment between making it and locking it.
+constexpr std::time_t leftover_age_seconds = 10;
 
 FileProblem problem_of(int error) {
   switch (error) {
@@ -70,16 +80,34 @@ bool write_all(int fd, const char* bytes, std::size_t length, std::int64_t offse
   return true;
 }
 
-// Waits for the advisory lock. A file system without locks is written unlocked, as before.
-bool lock(int fd) {
-  auto deadline = std::chrono::steady_clock::now() + lock_patience;
+bool sleep_a_moment(bool ended) {
+  if (ended) return true;
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return true;
+}
+
+LockWaitPass lock_wait_pass = sleep_a_moment;
+
+// Waits for the advisory lock (LOCK_EX or LOCK_SH). A file system without locks is used
+// unlocked, as before.
+bool try_lock(int fd, int operation, LockWait wait, bool& passed) {
+  const auto start = std::chrono::steady_clock::now();
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (::flock(fd, operation | LOCK_NB) == 0) return true;
     if (errno == EINTR) continue;
     if (errno != EWOULDBLOCK) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    if (wait == LockWait::one_try || waited > lock_patience) return false;
+    passed = true;
+    if (!lock_wait_pass(false) && waited > quit_patience) return false;
   }
+}
+
+bool lock(int fd, int operation, LockWait wait) {
+  bool passed = false;
+  const bool locked = try_lock(fd, operation, wait, passed);
+  if (passed) lock_wait_pass(true);
+  return locked;
 }
 
 // The folder's own record of a new name reaches the disk too, or a crash could bring back the old
@@ -97,9 +125,22 @@ std::string folder_of(const std::string& name) {
   return slash == std::string::npos ? "." : name.substr(0, slash + 1);
 }
 
+// A finished temporary file beside a name, still open and locked so that no clean-up takes it for
+// a leftover until it has its name; the caller renames it, then closes it.
+struct Temporary {
+  std::string name;
+  int descriptor = -1;
+};
+
+// Gives the temporary file up once it has its name (or was removed).
+void close_temporary(Temporary& temporary) {
+  if (temporary.descriptor >= 0) ::close(temporary.descriptor);
+  temporary.descriptor = -1;
+}
+
 // A finished temporary file beside name: hidden, .NAME.XXXXXX, holding all of bytes with mode,
 // synced. Empty when it could not be made; nothing is then left behind, and errno says why.
-std::string write_temporary(const std::string& name, std::string_view bytes, mode_t mode) {
+Temporary write_temporary(const std::string& name, std::string_view bytes, mode_t mode) {
   const std::size_t slash = name.rfind('/');
   const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
   std::string pattern = (slash == std::string::npos ? "" : folder_of(name)) + "." + base + ".XXXXXX";
@@ -108,13 +149,56 @@ std::string write_temporary(const std::string& name, std::string_view bytes, mod
   // mkostemp creates with O_EXCL, so no link standing under the temporary name is followed.
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return {};
+  ::flock(fd, LOCK_EX | LOCK_NB);
   bool written = ::fchmod(fd, mode) == 0 && write_all(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
+  if (written) return {temporary.data(), fd};
   int error = errno;
-  written = ::close(fd) == 0 && written;
-  if (written) return temporary.data();
   ::unlink(temporary.data());
+  ::close(fd);
   errno = error;
   return {};
+}
+
+// The leftovers of this service's interrupted writes beside one host name: its temporary files,
+// when they are regular files of the player's, old enough, and not locked by a writer.
+void remove_leftovers_named(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  const std::string prefix = "." + (slash == std::string::npos ? name : name.substr(slash + 1)) + ".";
+  DIR* folder = ::opendir(folder_of(name).c_str());
+  if (folder == nullptr) return;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view found = entry->d_name;
+    if (found.size() != prefix.size() + 6 || !found.starts_with(prefix)) continue;
+    const std::string_view suffix = found.substr(prefix.size());
+    if (!std::all_of(suffix.begin(), suffix.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+      continue;
+    int fd =
+        ::openat(::dirfd(folder), entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat opened {};
+    struct stat named {};
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+        now - opened.st_mtim.tv_sec >= leftover_age_seconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::fstatat(::dirfd(folder), entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        same_file(opened, named)) {
+      ::unlinkat(::dirfd(folder), entry->d_name, 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(folder);
+}
+
+// The same beside a name and, when it is a link, beside the file it leads to, where a replacement
+// writes.
+void remove_leftovers_beside(const std::string& name) {
+  remove_leftovers_named(name);
+  struct stat named {};
+  char resolved[PATH_MAX];
+  if (::lstat(name.c_str(), &named) == 0 && S_ISLNK(named.st_mode) &&
+      ::realpath(name.c_str(), resolved) != nullptr)
+    remove_leftovers_named(resolved);
 }
 
 // What a new file gets: read and write for all, less the umask.
@@ -169,13 +253,19 @@ FileProblem open_existing(File& file, const char* sjis_name, bool writing) {
   return FileProblem::none;
 }
 
-FileProblem open_locked(File& file, const char* sjis_name) {
+void set_lock_wait_pass(LockWaitPass pass) {
+  lock_wait_pass = pass;
+}
+
+namespace {
+
+FileProblem open_with_lock(File& file, const char* sjis_name, bool writing, int operation, LockWait wait) {
   const std::string name = sjis_to_utf8(sjis_name);
   // A file renamed over the name while this one waited for the lock is opened anew.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    FileProblem problem = open_existing(file, sjis_name, true);
+    FileProblem problem = open_existing(file, sjis_name, writing);
     if (problem != FileProblem::none) return problem;
-    if (!lock(file.descriptor)) {
+    if (!lock(file.descriptor, operation, wait)) {
       close_file(file);
       return FileProblem::busy;
     }
@@ -190,17 +280,59 @@ FileProblem open_locked(File& file, const char* sjis_name) {
   return FileProblem::busy;
 }
 
+}  // namespace
+
+FileProblem open_locked(File& file, const char* sjis_name, LockWait wait) {
+  return open_with_lock(file, sjis_name, true, LOCK_EX, wait);
+}
+
+FileProblem open_shared(File& file, const char* sjis_name) {
+  return open_with_lock(file, sjis_name, false, LOCK_SH, LockWait::patient);
+}
+
+FileProblem replace_locked(File& file, const char* sjis_name, std::string_view bytes) {
+  std::string target = sjis_to_utf8(sjis_name);
+  struct stat old_file {};
+  if (::fstat(file.descriptor, &old_file) != 0) return problem_of(errno);
+  // Someone else's file the player may write keeps its owner: it is not replaced.
+  if (old_file.st_uid != ::geteuid()) return FileProblem::not_permitted;
+  struct stat named {};
+  if (::lstat(target.c_str(), &named) == 0 && S_ISLNK(named.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(target.c_str(), resolved) == nullptr) return FileProblem::untrusted_link;
+    target = resolved;
+  }
+  Temporary temporary = write_temporary(target, bytes, old_file.st_mode & 07777);
+  if (temporary.name.empty()) {
+    FileProblem problem = problem_of(errno);
+    return problem == FileProblem::not_permitted ? FileProblem::folder_locked : problem;
+  }
+  FileProblem problem = FileProblem::none;
+  if (::rename(temporary.name.c_str(), target.c_str()) != 0) {
+    problem = problem_of(errno);
+    ::unlink(temporary.name.c_str());
+  }
+  close_temporary(temporary);
+  if (problem == FileProblem::none) sync_directory(folder_of(target));
+  return problem;
+}
+
+void remove_leftovers(const char* sjis_name) {
+  remove_leftovers_beside(sjis_to_utf8(sjis_name));
+}
+
 FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   const std::string name = sjis_to_utf8(sjis_name);
   // The /F option may name a file in another folder: the temporary file goes beside it.
-  const std::string temporary = write_temporary(name, bytes, new_file_mode());
-  if (temporary.empty()) {
+  Temporary temporary = write_temporary(name, bytes, new_file_mode());
+  if (temporary.name.empty()) {
     // The file is not there yet: a refusal is the folder's.
     FileProblem problem = problem_of(errno);
     return problem == FileProblem::not_permitted ? FileProblem::folder_locked : problem;
   }
-  FileProblem problem = give_name(temporary.c_str(), name.c_str());
-  ::unlink(temporary.c_str());
+  FileProblem problem = give_name(temporary.name.c_str(), name.c_str());
+  ::unlink(temporary.name.c_str());
+  close_temporary(temporary);
   if (problem == FileProblem::none) sync_directory(folder_of(name));
   return problem;
 }
@@ -208,7 +340,8 @@ FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
 FileIdentity identify(File& file) {
   struct stat info {};
   if (::fstat(file.descriptor, &info) != 0) return {};
-  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), info.st_size};
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), info.st_size,
+          static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 bool read_file(File& file, std::string& out) {
@@ -349,7 +482,7 @@ FileFailure lock_for_replacement(File& lock_file, const std::string& path) {
       close_file(opened_file);
       continue;
     }
-    if (!lock(fd)) {
+    if (!lock(fd, LOCK_EX, LockWait::patient)) {
       close_file(opened_file);
       return {FileProblem::busy, "locked by another program"};
     }
@@ -363,6 +496,7 @@ FileFailure lock_for_replacement(File& lock_file, const std::string& path) {
 }
 
 FileFailure replace_whole(const std::string& path, std::string_view bytes) {
+  remove_leftovers_beside(path);
   std::string target = path;
   struct stat link {};
   if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
@@ -379,13 +513,15 @@ FileFailure replace_whole(const std::string& path, std::string_view bytes) {
   } else {
     mode = new_file_mode();
   }
-  const std::string temporary = write_temporary(target, bytes, mode);
-  if (temporary.empty()) return failure(problem_of(errno), "cannot write the new file beside it", errno);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
+  Temporary temporary = write_temporary(target, bytes, mode);
+  if (temporary.name.empty()) return failure(problem_of(errno), "cannot write the new file beside it", errno);
+  if (::rename(temporary.name.c_str(), target.c_str()) != 0) {
     int error = errno;
-    ::unlink(temporary.c_str());
+    ::unlink(temporary.name.c_str());
+    close_temporary(temporary);
     return failure(problem_of(error), "cannot rename the new file over it", error);
   }
+  close_temporary(temporary);
   if (!sync_directory(folder_of(target)))
     return failure(FileProblem::failed, "written, but its folder could not be synced", errno);
   return {};

@@ -7,6 +7,7 @@
 
 #include "platform/detail/host.h"
 #include "platform/dos/detail/quit_signals.h"
+#include "platform/dos/files.h"
 #include "platform/machine/console.h"
 #include "platform/machine/detail/host_wait.h"
 #include "platform/machine/display.h"
@@ -30,6 +31,11 @@ void set_quit_handler(QuitHandler handler) {
   quit_handler = handler;
   set_quit_answer(answer_quit);
   watch_quit_signals();
+}
+
+void set_busy_handler(BusyHandler handler) {
+  set_busy_pass_handler(handler);
+  set_lock_wait_pass(serve_busy_pass);
 }
 
 void fatal(FatalEnding ending, int exit_code, const char* format, ...) {

@@ -31,4 +31,13 @@ using QuitHandler = void (*)();
 // so that a write beyond the file-size limit fails like a full disk instead of ending the game.
 void set_quit_handler(QuitHandler handler);
 
+// The game's part of a wait for another program, called with waiting true about every ten
+// milliseconds while the file service waits for a lock that another window holds (dos/files.h),
+// after the window was served (the picture shown, the host's input taken, a quit request
+// answered), and with false once when the wait is over. set_busy_handler is called once at
+// start-up; it installs the file service's lock wait pass. The handler draws the pointer on the
+// mouse meanwhile and takes it away at the end; presses wait for the game's next poll.
+using BusyHandler = void (*)(bool waiting);
+void set_busy_handler(BusyHandler handler);
+
 }  // namespace platform

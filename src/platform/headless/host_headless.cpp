@@ -1,7 +1,9 @@
 // The host side for tests: no window; the player is a script.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/detail/host.h"
@@ -143,8 +145,13 @@ bool open_display() {
 
 void close_display() {}
 
-void poll(Waiting waiting, int /*timeout_ms*/) {
+void poll(Waiting waiting, int timeout_ms) {
   if (waiting == Waiting::nothing) return;
+  // Another program is waited for in real time; the story waits with the game.
+  if (waiting == Waiting::busy) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+    return;
+  }
   if (next_action >= script.actions.size()) {
     fail(waiting == Waiting::mouse ? "the script ran out while the game waits for the mouse"
                                    : "the script ran out while the game waits for a typed line");

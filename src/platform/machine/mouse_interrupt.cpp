@@ -50,13 +50,18 @@ void read_position_and_buttons(MouseRegisters& r) {
   // A read that would see nothing new waits for the host's next event, so polling loops sleep;
   // but not after a pass that drew: a loop polls first and draws after, so the pass that follows
   // a change must run before the picture is complete.
-  bool idle_pass = m.input_changes == mouse.seen_changes && m.screen_changes == mouse.seen_screen;
-  service_host(host::Waiting::mouse, idle_pass);
-  mouse.seen_changes = m.input_changes;
-  mouse.seen_screen = m.screen_changes;
+  // Inside a busy pass the wait for another program has served the host already, and a press is
+  // kept for the game's next poll.
+  const bool busy = in_busy_pass();
+  if (!busy) {
+    bool idle_pass = m.input_changes == mouse.seen_changes && m.screen_changes == mouse.seen_screen;
+    service_host(host::Waiting::mouse, idle_pass);
+    mouse.seen_changes = m.input_changes;
+    mouse.seen_screen = m.screen_changes;
+  }
   update_position(mouse);
-  int buttons = mouse.buttons | mouse.pressed_latch;
-  mouse.pressed_latch = 0;
+  int buttons = busy ? mouse.buttons : mouse.buttons | mouse.pressed_latch;
+  if (!busy) mouse.pressed_latch = 0;
   r.cx = static_cast<std::uint16_t>(mouse.position_x);
   r.dx = static_cast<std::uint16_t>(mouse.position_y);
   if (mouse.kind == microsoft_mouse_driver) {

@@ -14,6 +14,9 @@ namespace {
 QuitAnswer quit_answer = nullptr;
 // True while the answer runs, so that its own waits cannot start it again.
 bool quitting = false;
+// The game's part of a busy pass, and whether it runs now.
+void (*busy_handler)(bool waiting) = nullptr;
+bool busy_pass_running = false;
 // Set by a quit signal; the next wait turns it into a quit request, outside the signal handler.
 volatile std::sig_atomic_t quit_signalled = 0;
 // What the host showed last, so that an unchanged screen is not presented again: the first change
@@ -77,12 +80,32 @@ void service_host(host::Waiting waiting, bool block) {
     // The only thing that changes the picture without an event is the cursor's blink.
     if (block && m.cursor_on) timeout_ms = sooner(timeout_ms, static_cast<int>(blink_ms - now % blink_ms));
   }
+  // A wait for another program looks at it again soon, whatever comes.
+  if (waiting == host::Waiting::busy) timeout_ms = sooner(timeout_ms, busy_pass_ms);
   host::poll(waiting, timeout_ms);
   if (quit_signalled) m.quit_requested = true;
   if (m.quit_requested && !quitting && quit_answer != nullptr) {
     quitting = true;
     quit_answer();
   }
+}
+
+bool serve_busy_pass(bool ended) {
+  if (!ended) service_host(host::Waiting::busy, true);
+  if (busy_handler != nullptr) {
+    busy_pass_running = true;
+    busy_handler(!ended);
+    busy_pass_running = false;
+  }
+  return !quitting;
+}
+
+void set_busy_pass_handler(void (*handler)(bool waiting)) {
+  busy_handler = handler;
+}
+
+bool in_busy_pass() {
+  return busy_pass_running;
 }
 
 void set_quit_answer(QuitAnswer answer) {

@@ -14,6 +14,21 @@ namespace platform {
 // it takes only what is pending. A quit request found here goes to the answer, once.
 void service_host(host::Waiting waiting, bool block);
 
+// One pass, about busy_pass_ms, of a wait for another program (a dictionary's lock held by
+// another window): presents a changed screen, takes the host's input, lets the game's busy handler
+// draw its pointer on the mouse, and hands a quit request to the answer as every wait does. With
+// ended, only the handler's end of the wait. False while the answer runs: the program is ending,
+// and such a wait should end soon. The file service's lock wait pass in the game (set by
+// set_busy_handler, dos/program.h).
+bool serve_busy_pass(bool ended);
+inline constexpr int busy_pass_ms = 10;
+
+// The game's part of a busy pass (waiting true; false once at the end of the wait); and whether
+// one runs now, in which a mouse read only reads: it neither waits nor takes a press that the
+// game's next poll is to see.
+void set_busy_pass_handler(void (*handler)(bool waiting));
+bool in_busy_pass();
+
 // Whether the blinking text cursor is lit now.
 bool cursor_phase_on();
 
