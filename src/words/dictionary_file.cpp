@@ -318,9 +318,7 @@ void keep_unsaved_entries() {
 }
 
 bool save_before_quit() {
-  std::size_t added = 0;
-  const std::string lines = pending_lines(added);
-  if (added > 0 && write_lines(file_name(), lines) == platform::FileProblem::none) saved_count += added;
+  // What the list holds pending joins what other dictionaries kept: each file is tried once.
   set_aside_pending();
   for (std::size_t i = 0; i < set_aside.size();) {
     if (write_lines(set_aside[i].name.c_str(), lines_of(set_aside[i])) == platform::FileProblem::none) {

@@ -15,10 +15,12 @@ choice=$(balloon choice)
 xdotool click 1
 # Every balloon the window shows from the click on, until one has stood for two seconds: the menu's.
 balloons=()
+times=()
 stood=0
 for n in $(seq 300); do
   timeout 10 import -window "$window" "$work/shot.png" 2>/dev/null || continue
   now=$(balloon shot)
+  times+=("$(date +%s%N) $now")
   if [[ ${#balloons[@]} -gt 0 && $now == "${balloons[-1]}" ]]; then
     stood=$((stood + 1))
     [[ $stood -ge 10 ]] && break
@@ -37,7 +39,15 @@ for b in "${balloons[@]}"; do
   [[ $b != "$choice" && $b != "$menu" ]] && loading=$b
 done
 [[ -n $loading ]] || fail "no message was seen between the choice and the menu: ${#balloons[@]} balloons"
-echo "balloons seen: ${#balloons[@]}"
+first=
+last=
+for entry in "${times[@]}"; do
+  if [[ ${entry#* } == "$loading" ]]; then
+    [[ -n $first ]] || first=${entry%% *}
+    last=${entry%% *}
+  fi
+done
+echo "message 4 was on the screen in the screenshots of $(((last - first) / 1000000)) ms of the load, before the menu's"
 close_game
 [[ $exit_code -eq 0 ]] || fail "exit code $exit_code after closing the window"
 echo "ok"

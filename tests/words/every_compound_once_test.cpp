@@ -54,10 +54,25 @@ void read_only_until_signalled() {
 }
 
 // The working folder becomes a disk of its own that is full: a tmpfs of one page, filled, in a
-// mount namespace of the scenario's child. False where namespaces cannot be had (not root).
+// mount namespace of the scenario's child; an ordinary user gets one inside a user namespace of
+// its own, as root. False where namespaces cannot be had.
+bool enter_mount_namespace() {
+  if (::geteuid() == 0) return ::unshare(CLONE_NEWNS) == 0;
+  const std::string uid_map = "0 " + std::to_string(::geteuid()) + " 1";
+  const std::string gid_map = "0 " + std::to_string(::getegid()) + " 1";
+  auto write_file = [](const char* path, const std::string& text) {
+    int fd = ::open(path, O_WRONLY);
+    bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (fd >= 0) ::close(fd);
+    return written;
+  };
+  return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && write_file("/proc/self/setgroups", "deny") &&
+         write_file("/proc/self/uid_map", uid_map) && write_file("/proc/self/gid_map", gid_map);
+}
+
 bool on_a_full_disk() {
   char folder[4096];
-  if (::getcwd(folder, sizeof folder) == nullptr || ::unshare(CLONE_NEWNS) != 0 ||
+  if (::getcwd(folder, sizeof folder) == nullptr || !enter_mount_namespace() ||
       ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
       ::mount("tmpfs", folder, "tmpfs", 0, "size=4k") != 0 || ::chdir(folder) != 0) {
     return false;
@@ -280,7 +295,9 @@ const std::vector<OnceCase> once_cases = {
        });
      },
      1, "ファイルが作成できません。\nwordlink.dic：ディスクに空きがありません。\n",
-     [](const Outcome& o) { EXPECT_EQ(o.reported("skipped"), "(not reported)") << "run as root"; }},
+     [](const Outcome& o) {
+       EXPECT_EQ(o.reported("skipped"), "(not reported)") << "no mount namespace for a full disk";
+     }},
 
     // A new dictionary in a folder the player may not write names the folder: there is no file.
     {"ANewDictionaryInAFolderThatCannotBeWrittenBlamesTheFolder",
