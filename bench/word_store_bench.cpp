@@ -178,17 +178,23 @@ void PrepareGame(benchmark::State& state) {
 BENCHMARK(PrepareGame)->Unit(benchmark::kMillisecond);
 
 // The player answers with the last compound of the list: the search for it walks the whole saved
-// part before the candidates are collected. The marks are cleared between answers.
+// part before the candidates are collected. The marks are cleared every 64 answers (a million
+// entries give some hundreds of candidates for any kanji), outside the timing, which a clearing
+// walk before every answer would drown.
 void ComputerAnswer(benchmark::State& state) {
   prepare_files();
   load("large.dic");
+  rules::prepare_game();
   char compound[rules::text_buffer_bytes];
   char reading[rules::text_buffer_bytes];
   std::size_t answered = 0;
+  std::size_t round = 0;
   for (auto _ : state) {
-    state.PauseTiming();
-    rules::prepare_game();
-    state.ResumeTiming();
+    if (++round % 64 == 0) {
+      state.PauseTiming();
+      rules::prepare_game();
+      state.ResumeTiming();
+    }
     answered += rules::computer_answer(last_compound.c_str(), "", compound, reading) == 0;
   }
   state.counters["answered"] = static_cast<double>(answered);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "mouse/keyboard.h"
+#include "platform/dos/files.h"
 #include "platform/machine/console.h"
 #include "platform/machine/display.h"
 #include "platform/machine/fep.h"
@@ -24,13 +26,17 @@ constexpr std::size_t name_buffer_bytes = 20;
 
 // A name fit for player_name and, with ".dic", for a file in the current directory: at most four
 // characters, no more bytes than player_name holds (a lead byte left without its second byte is
-// not counted, but would not fit), and no single-byte "\", "/" or ":", which would name another
-// directory or a drive.
+// not counted, but would not fit), no single-byte "\", "/" or ":", which would name another
+// directory or a drive, and one whose dictionary file the host can name (Windows keeps "con.dic"
+// and the like for its devices).
 bool acceptable_name(const char* name, platform::LineInput line) {
   // A character Shift-JIS lacks became "?": three such names would share one file "?.dic".
   if (line.overflowed || line.lacking) return false;
   if (std::strlen(name) >= player_name.size()) return false;
   if (rules::count_characters(name) > longest_name) return false;
+  // A name of no characters makes no file: the shared dictionary is played.
+  if (rules::count_characters(name) > 0 && !platform::usable_file_name((std::string(name) + ".dic").c_str()))
+    return false;
   for (std::size_t length; (length = rules::character_length(name)) != 0; name += length) {
     if (length == 1 && (*name == '\\' || *name == '/' || *name == ':')) return false;
   }

@@ -2,8 +2,8 @@
 # Only src/platform touches the host: SDL only in its window backend, and no other folder opens
 # files, converts encodings or writes to the terminal on its own. Game code reaches the platform
 # through its public headers only: never a detail/ header, nor one of a host backend. What is
-# particular to one operating system stands only in that system's files (NAME_posix.cpp beside
-# the service's header NAME.h), in src/ and in the programs of tools/.
+# particular to one operating system stands only in that system's files (NAME_posix.cpp and
+# NAME_windows.cpp beside the service's header NAME.h), in src/ and in the programs of tools/.
 set -euo pipefail
 root=$1
 src=$root/src
@@ -59,8 +59,14 @@ fi
 posix='#include <(unistd|fcntl|signal|pwd|dirent|termios|poll|dlfcn|pthread|pty)\.h>|#include <sys/|'
 posix+='\b(localtime_r|gmtime_r|getpwuid|getuid|geteuid|flock|pwrite|pread|mkstemp|mkostemp|mkdtemp|isatty|'
 posix+='fsync|realpath|sigaction|popen|fork|execv|lstat|fstat|ftruncate|renameat2)\b|\bgetenv\('
-if grep -rnE "$posix" "$src" "$root/tools" --include='*.cpp' --include='*.h' | grep -vE '^[^:]*_posix\.cpp:'; then
-  echo "operating-system calls outside a *_posix.cpp file"
+if grep -rnE "$posix" "$src" "$root/tools" --include='*.cpp' --include='*.h' | grep -vE '^[^:]*_(posix|windows)\.cpp:'; then
+  echo "operating-system calls outside a *_posix.cpp or *_windows.cpp file"
+  status=1
+fi
+# And Windows's headers, and a choice of system inside a file, only in a *_windows.cpp file.
+windows='#include <(windows|io|direct|shlobj|knownfolders|shellapi|winsock2)\.h>|\b_WIN32\b'
+if grep -rnE "$windows" "$src" "$root/tools" --include='*.cpp' --include='*.h' | grep -vE '^[^:]*_windows\.cpp:'; then
+  echo "Windows's headers or an #if on the system outside a *_windows.cpp file"
   status=1
 fi
 exit $status

@@ -1,33 +1,37 @@
 #include "support/scenario.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "platform/dos/program.h"
 #include "platform/headless/snapshot_format.h"
 #include "platform/machine/detail/font.h"
 #include "platform/machine/display.h"
 #include "platform/text/encoding.h"
+#include "support/child.h"
 
 namespace scenario {
 namespace {
 
 using Kind = platform::headless::Action::Kind;
 
+// The folders the running test's scenarios made, for end_of_test.
+std::vector<std::string> folders_of_this_test;
+
+// A UTF-8 path as the file system's own: on Windows the narrow one would be the system's code page.
+std::filesystem::path host_path(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 std::string read_whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(host_path(path), std::ios::binary);
   std::stringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
@@ -54,22 +58,12 @@ bool read_screen(const std::string& path, Screen& screen) {
   return true;
 }
 
-std::string make_directory() {
-  std::string base = ::testing::TempDir();
-  if (!base.empty() && base.back() != '/') base += '/';
-  std::string pattern = base + "mojitsunagi-scenario-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (!::mkdtemp(name.data())) return {};
-  return name.data();
-}
-
 std::string trim_right(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
 
-// Where the child's reports go: set in the child, right after the fork.
+// Where the child's reports go: set in the child, as it starts to play.
 std::string reports_path;
 
 // The reports file: for each report its name, the value's length and the value, each on a line of
@@ -86,6 +80,19 @@ std::map<std::string, std::string> read_reports(const std::string& path) {
     at = length_end + 1 + length + 1;
   }
   return reports;
+}
+
+// What tells a scenario from the others of a test: its story and the body's type (each lambda has
+// one of its own), for a system that runs the scenario by starting the test again.
+std::string identity(const Story& story, const std::function<void()>& body) {
+  std::ostringstream out;
+  out << body.target_type().name() << '|' << static_cast<int>(story.script.driver) << story.script.display;
+  for (const auto& action : story.script.actions) {
+    out << '|' << static_cast<int>(action.kind) << ',' << action.x << ',' << action.y << ',' << action.buttons
+        << ',' << action.text;
+  }
+  for (const auto& [name, bytes] : story.files) out << '|' << name << '=' << bytes;
+  return std::to_string(std::hash<std::string>{}(out.str()));
 }
 
 Story& add(Story& story, platform::headless::Action action) {
@@ -121,8 +128,8 @@ std::string Outcome::file(const std::string& name) const {
 }
 
 bool Outcome::has_file(const std::string& name) const {
-  struct stat info {};
-  return ::stat((directory + "/work/" + name).c_str(), &info) == 0;
+  std::error_code error;
+  return std::filesystem::exists(host_path(directory + "/work/" + name), error);
 }
 
 Story& Story::driver(platform::MouseDriverKind kind) {
@@ -214,55 +221,60 @@ std::string sjis(const std::string& utf8) {
   return platform::utf8_to_sjis(utf8);
 }
 
+void end_of_test(bool passed) {
+  for (const std::string& folder : folders_of_this_test) {
+    if (!passed) continue;
+    std::error_code error;
+    // A scenario may have taken the write permission from its folders; give it back first.
+    std::filesystem::path root = host_path(folder);
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+      if (it->is_directory(error))
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, error);
+    }
+    std::filesystem::remove_all(root, error);
+  }
+  folders_of_this_test.clear();
+}
+
 Outcome run(const Story& story, const std::function<void()>& body, int timeout_seconds) {
   Outcome outcome;
-  outcome.directory = make_directory();
-  if (outcome.directory.empty()) {
-    ADD_FAILURE() << "cannot make a scenario directory";
-    return outcome;
-  }
-  std::string work = outcome.directory + "/work";
-  ::mkdir(work.c_str(), 0755);
-  for (const auto& [name, bytes] : story.files) {
-    std::ofstream out(work + "/" + name, std::ios::binary);
-    out << bytes;
-  }
-  // Parsed once here, so that every child starts with the character generator already filled.
-  platform::load_font();
-  std::fflush(stdout);
-  std::fflush(stderr);
-  pid_t child = ::fork();
-  if (child == 0) {
-    if (::chdir(work.c_str()) != 0) ::_exit(96);
-    int out = ::open((outcome.directory + "/stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = ::open((outcome.directory + "/stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
+  auto prepare = [&] {
+    std::string work = outcome.directory + "/work";
+    std::filesystem::create_directory(work);
+    for (const auto& [name, bytes] : story.files) {
+      std::ofstream out(host_path(work + "/" + name), std::ios::binary);
+      out << bytes;
+    }
+    // Parsed once here, so that every child starts with the character generator already filled.
+    platform::load_font();
+  };
+  auto play = [&] {
     reports_path = outcome.directory + "/reports";
     platform::headless::Script script = story.script;
     script.output_directory = outcome.directory;
     platform::headless::install(script);
     body();
     platform::exit_program(0);
+  };
+  ChildEnd end = run_in_child(outcome.directory, identity(story, body), prepare, play, timeout_seconds);
+  if (outcome.directory.empty()) {
+    ADD_FAILURE() << "cannot make a scenario directory";
+    return outcome;
   }
-  int status = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
-  while (::waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-      ADD_FAILURE() << "scenario did not end within " << timeout_seconds << " s";
-      return outcome;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  folders_of_this_test.push_back(outcome.directory);
+  if (end.kind == ChildEnd::Kind::timed_out) {
+    ADD_FAILURE() << "scenario did not end within " << timeout_seconds << " s";
+    return outcome;
   }
   outcome.error_output = read_whole(outcome.directory + "/stderr");
   outcome.standard_output = read_whole(outcome.directory + "/stdout");
-  if (WIFSIGNALED(status)) {
-    ADD_FAILURE() << "scenario crashed with signal " << WTERMSIG(status) << "\n" << outcome.error_output;
+  if (end.kind == ChildEnd::Kind::crashed) {
+    ADD_FAILURE() << "scenario crashed (" << end.code << ")\n" << outcome.error_output;
     return outcome;
   }
-  outcome.exit_code = WEXITSTATUS(status);
+  outcome.exit_code = end.code;
   if (outcome.exit_code == platform::headless::script_failure_exit_code) {
     ADD_FAILURE() << "the story could not go on: " << outcome.error_output;
   }

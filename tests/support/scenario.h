@@ -91,6 +91,10 @@ struct Story {
 // child crashes, runs longer than timeout_seconds, or runs out of script before its stop step.
 Outcome run(const Story& story, const std::function<void()>& body, int timeout_seconds = 60);
 
+// Called by the test main after each test: the folders of the test's scenarios are removed when
+// it passed, and kept for inspection (their paths in the outcomes) when it failed.
+void end_of_test(bool passed);
+
 // Runs the whole program with these command-line arguments.
 Outcome run_game(const Story& story, const std::vector<std::string>& arguments = {},
                  int timeout_seconds = 60);

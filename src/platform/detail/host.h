@@ -28,6 +28,9 @@ inline constexpr int until_event = -1;
 // positive, without limit when it is until_event, not at all when it is 0.
 void poll(Waiting waiting, int timeout_ms);
 
+// Ends a wait of poll at once; callable from any thread (the Windows console's handler).
+void interrupt_wait();
+
 // Shows the machine's screen (compose_frame); called by service_host when it changed. The steps
 // from a drawing to the window are told in machine/detail/frame.h.
 void present();
@@ -46,6 +49,11 @@ std::uint64_t ticks_ms();
 
 // The mouse driver that answers function 0.
 MouseDriverKind mouse_driver_kind();
+
+// Called by fatal with its Shift-JIS message, once written to the console or standard error and
+// before the program ends: where no terminal shows that (a Windows program started from its
+// Start-menu entry), the host shows it itself. Does nothing where the desktop's launcher does.
+void report_fatal(const char* sjis_message);
 
 // Called by exit_program before the process ends.
 void on_exit(int code);

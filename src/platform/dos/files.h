@@ -5,7 +5,7 @@
 // named by the host's own paths. What either opens is a regular file: nothing here blocks on a
 // FIFO or a device, follows a symbolic link for what it creates, or follows one that is not the
 // player's own to a file of the player's for the game. Implemented once per operating system
-// (files_posix.cpp).
+// (files_posix.cpp, files_windows.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,6 +41,11 @@ struct FileIdentity {
   std::int64_t modified_ns = 0;  // the last write's time, in nanoseconds
   bool operator==(const FileIdentity&) const = default;
 };
+
+// Whether the host can give a file this name at all. Windows refuses the names it keeps for its
+// devices (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with any extension) and names ending in a dot or a
+// space; Linux refuses none. The name entry asks again for a name whose file could not be made.
+bool usable_file_name(const char* sjis_name);
 
 // Opens an existing regular file for reading, or for reading and writing, without blocking and
 // without creating it. A symbolic link is followed only when it and its target belong to the

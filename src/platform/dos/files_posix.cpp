@@ -220,6 +220,10 @@ FileProblem give_name(const char* temporary, const char* name) {
 
 }  // namespace
 
+bool usable_file_name(const char*) {
+  return true;
+}
+
 FileProblem open_existing(File& file, const char* sjis_name, bool writing) {
   file.descriptor = -1;
   // The game's names are Shift-JIS; the host's file system speaks UTF-8.

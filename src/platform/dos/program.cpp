@@ -48,6 +48,7 @@ void fatal(FatalEnding ending, int exit_code, const char* format, ...) {
   } else {
     print_error(message.c_str());
   }
+  host::report_fatal(message.c_str());
   if (ending == FatalEnding::standard_error_then_text_mode) set_graphics_mode(default_screen_mode);
   exit_program(exit_code);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The terminal a program was started from, for the dictionary utility's progress bar.
-// Implemented once per operating system (terminal_posix.cpp).
+// Implemented once per operating system (terminal_posix.cpp, terminal_windows.cpp).
 
 namespace platform {
 

@@ -169,6 +169,9 @@ void poll(Waiting waiting, int timeout_ms) {
   apply(action);
 }
 
+// The script's poll never sleeps, so there is no wait to end.
+void interrupt_wait() {}
+
 void present() {}
 
 void set_text_input(bool /*on*/) {}
@@ -187,6 +190,9 @@ std::uint64_t ticks_ms() {
 MouseDriverKind mouse_driver_kind() {
   return script.driver;
 }
+
+// The tests read the message where the game wrote it.
+void report_fatal(const char* /*sjis_message*/) {}
 
 void on_exit(int /*code*/) {
   if (!script.output_directory.empty()) headless::write_snapshot("exit");

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/png/png_file.h"
+
 namespace platform::png {
 namespace {
 
@@ -34,12 +36,11 @@ bool write_png(const std::string& path, const Picture& picture, Existing existin
   if (!picture.bytes || picture.width <= 0 || picture.height <= 0 ||
       (picture.channels != 3 && picture.channels != 4))
     return false;
-  // "x" creates the file only when it is not there, in one step.
-  std::FILE* file = std::fopen(path.c_str(), existing == Existing::keep ? "wbx" : "wb");
+  std::FILE* file = open_png_file(path, existing == Existing::keep);
   if (!file) return false;
   bool written = write_rows(file, picture);
   if (std::fclose(file) != 0) written = false;
-  if (!written) std::remove(path.c_str());
+  if (!written) remove_png_file(path);
   return written;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a screenshot asks of the operating system: where the player keeps pictures, the local
 // time for its name, and whether a name is taken. Implemented once per operating system
-// (screenshot_host_posix.cpp).
+// (screenshot_host_posix.cpp, screenshot_host_windows.cpp).
 #include <string>
 
 namespace platform::sdl {

@@ -97,6 +97,13 @@ void poll(Waiting /*waiting*/, int timeout_ms) {
   }
 }
 
+void interrupt_wait() {
+  // An event of no kind the game handles: it only ends SDL's wait.
+  SDL_Event wake{};
+  wake.type = SDL_USEREVENT;
+  SDL_PushEvent(&wake);
+}
+
 void set_text_input(bool on) {
   if (on) {
     SDL_StartTextInput();

@@ -30,7 +30,8 @@ void toggle_full_screen() {
 bool on_a_desktop() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (SDL_getenv("SDL_VIDEODRIVER")) return true;  // the player chose a driver on purpose
-  return driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0);
+  return driver && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "wayland") == 0 ||
+                    SDL_strcmp(driver, "windows") == 0);
 }
 
 namespace {

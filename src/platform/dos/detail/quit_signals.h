@@ -1,6 +1,6 @@
 #pragma once
 // The operating system's requests to end the program, turned into quit requests like a closed
-// window. Implemented once per operating system (quit_signals_posix.cpp).
+// window. Implemented once per operating system (quit_signals_posix.cpp, quit_signals_windows.cpp).
 
 namespace platform {
 

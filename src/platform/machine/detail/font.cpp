@@ -127,14 +127,10 @@ HexGlyph decode(const std::string& text, GlyphLine line) {
 
 }  // namespace
 
-const char* font_file_path() {
-  return MOJITSUNAGI_FONT_FILE;
-}
-
 bool load_font() {
   FontTables& tables = font();
   if (tables.loaded) return true;
-  std::FILE* file = std::fopen(font_file_path(), "rb");
+  std::FILE* file = open_font_file();
   if (!file) return false;
   std::string text;
   bool read = read_whole(file, text);

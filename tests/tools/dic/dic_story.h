@@ -1,6 +1,6 @@
 #pragma once
 // What the utility's tests share: running one command in a scenario's directory, and fixture
-// text in EUC-JP (lines in the game's format come from support/default_dictionary.h).
+// text in EUC-JP or another encoding (lines in the game's format come from support/default_dictionary.h).
 #include <iconv.h>
 
 #include <cstdio>
@@ -27,9 +27,11 @@ inline scenario::Outcome run_dic(const scenario::Story& story, const dic::Argume
   });
 }
 
-inline std::string euc_jp(const std::string& utf8) {
-  iconv_t converter = iconv_open("EUC-JP", "UTF-8");
-  std::string out(utf8.size() * 2, '\0');
+// Fixture text written in UTF-8, in another encoding as iconv names it (room for UTF-16 or UTF-32
+// with a byte-order mark).
+inline std::string encoded(const std::string& utf8, const char* encoding) {
+  iconv_t converter = iconv_open(encoding, "UTF-8");
+  std::string out(utf8.size() * 4 + 16, '\0');
   char* in = const_cast<char*>(utf8.data());
   std::size_t in_left = utf8.size();
   char* at = out.data();
@@ -38,6 +40,10 @@ inline std::string euc_jp(const std::string& utf8) {
   iconv_close(converter);
   out.resize(out.size() - out_left);
   return out;
+}
+
+inline std::string euc_jp(const std::string& utf8) {
+  return encoded(utf8, "EUC-JP");
 }
 
 }  // namespace dic_story

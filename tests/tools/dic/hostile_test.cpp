@@ -2,7 +2,6 @@
 // ends with its message and exit code, replaces nothing it should not, and stays within a memory
 // bound far below what the input could make a careless reader take.
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "dic_binary.h"
+#include "dic_story.h"
 #include "support/default_dictionary.h"
 
 namespace {
@@ -21,6 +21,7 @@ using dic_binary::make_folder;
 using dic_binary::read_whole;
 using dic_binary::run_limited;
 using dic_binary::write_whole;
+using dic_story::encoded;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool sanitized = true;
@@ -36,19 +37,6 @@ constexpr rlim_t address_limit = sanitized ? 0 : rlim_t{1} << 30;
 
 // The dictionary every case finds as out.dic before it runs.
 const std::string old_output = entry_line("日本", "にっぽん") + "\x1A";
-
-std::string encoded(const std::string& utf8, const char* encoding) {
-  iconv_t converter = iconv_open(encoding, "UTF-8");
-  std::string out(utf8.size() * 4 + 16, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  std::size_t in_left = utf8.size();
-  char* at = out.data();
-  std::size_t out_left = out.size();
-  iconv(converter, &in, &in_left, &at, &out_left);
-  iconv_close(converter);
-  out.resize(out.size() - out_left);
-  return out;
-}
 
 std::string utf8_of(char32_t code) {
   std::string text;

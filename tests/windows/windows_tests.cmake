@@ -1,0 +1,44 @@
+# The tests of the Windows build, included by tests/CMakeLists.txt: the unit and scenario suite
+# under Wine (the toolchain's emulator), without the tests of what only Linux's host has (quit
+# signals, resource limits, the dictionary utility's POSIX files); the Windows host's own tests;
+# and the real programs under Wine.
+list(REMOVE_ITEM TESTS_platform platform/png/png_writer_test.cpp)
+list(REMOVE_ITEM TESTS_shell shell/window_close_test.cpp)
+list(REMOVE_ITEM TESTS_widgets widgets/panel_test.cpp)
+list(REMOVE_ITEM TESTS_words words/dictionary_file_faults_test.cpp words/dictionary_file_test.cpp words/word_list_test.cpp
+                             words/every_compound_once_test.cpp)
+foreach(subsystem platform shell mouse widgets words rules icon)
+  add_executable(test_${subsystem} ${TESTS_${subsystem}})
+  target_link_libraries(test_${subsystem} PRIVATE mojitsunagi_test_support)
+  # One test a binary: a Wine process a test would cost more than the test.
+  set(filter)
+  if(subsystem STREQUAL rules)
+    # The C library of Windows draws only 15 bits (RAND_MAX 32767): this test's search for a seed
+    # drawing beyond entry 65,536 never ends there (see docs/quirks.md).
+    set(filter --gtest_filter=-LargeDictionary.CountsAndWalksPastSixteenBits)
+  endif()
+  add_test(NAME windows.${subsystem} COMMAND test_${subsystem} ${filter})
+  set_tests_properties(windows.${subsystem} PROPERTIES TIMEOUT 300)
+endforeach()
+target_include_directories(test_icon PRIVATE ${CMAKE_SOURCE_DIR}/tools/icon)
+
+# The Windows host's own: its files, the names kept for devices.
+set(TESTS_windows windows/files_windows_test.cpp)
+add_executable(test_windows ${TESTS_windows})
+target_link_libraries(test_windows PRIVATE mojitsunagi_test_support)
+add_test(NAME windows.host COMMAND test_windows)
+set_tests_properties(windows.host PROPERTIES TIMEOUT 120)
+# The glyphs beside the test programs, as beside the game.
+add_custom_command(
+  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex
+  COMMAND ${CMAKE_COMMAND} -E copy ${MOJITSUNAGI_FONT_FILE} ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex
+  DEPENDS ${MOJITSUNAGI_FONT_FILE})
+add_custom_target(test_font ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/unifont_jp.hex)
+
+# The real game under Wine in Xvfb, alone: its typed kanji go through the X server's keymap.
+add_test(NAME windows.play_game COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/play_game.sh $<TARGET_FILE:mojitsunagi>)
+set_tests_properties(windows.play_game PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+
+# The installer under Wine: installed, started from its entry, uninstalled.
+add_test(NAME windows.installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.sh ${WINDOWS_INSTALLER})
+set_tests_properties(windows.installer PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
