@@ -57,3 +57,8 @@ add_custom_command(
   DEPENDS ${WINDOWS_ZIP} ${WINDOWS_ICON} ${CMAKE_SOURCE_DIR}/windows/installer.nsi
   COMMENT "Building the installer")
 add_custom_target(windows_installer ALL DEPENDS ${WINDOWS_INSTALLER})
+
+# The yardstick of the benchmarks under Wine (bench/wine_run): the minimal SDL2 program,
+# cross-built the same way as the game.
+add_executable(sdl_baseline ${CMAKE_SOURCE_DIR}/bench/sdl_baseline.cpp)
+target_link_libraries(sdl_baseline PRIVATE SDL2::SDL2main SDL2::SDL2)

@@ -161,6 +161,22 @@ keys_handed() {
     END { print n + 0 }' "$work/bus.log"
 }
 
+# How many times key $1 has reached Mozc so far. IBus hands a context's keys to the engine the
+# context has, which may be another one (its simple engine, when the context was made before
+# Mozc was in force): Mozc's engine is the one its own process serves, under IBus/Engine/N.
+# Fcitx switches to Mozc itself on 半角/全角, so there every key handed counts.
+keys_to_mozc() {
+  case $im_kind in
+    ibus)
+      awk -v key="$1" '
+        /member=ProcessKeyEvent/ && /path=\/org\/freedesktop\/IBus\/Engine\/[0-9]+;/ { want = 1; next }
+        want && $1 == "uint32" { if ($2 == key) n++; want = 0 }
+        END { print n + 0 }' "$work/bus.log"
+      ;;
+    fcitx) keys_handed "$1" ;;
+  esac
+}
+
 # The input method's own word on Mozc's mode for the game: "hiragana" when it composes kana.
 # IBus: the icon of the engine's last InputMode report. Fcitx: Mozc active in the focused context.
 input_mode() {
@@ -175,18 +191,20 @@ input_mode() {
 
 # From direct input to hiragana: the Japanese keyboard's 半角/全角 key, once the game's window is a
 # client of the input method, then the input method asked until Mozc's mode is hiragana. The key
-# is pressed again only when it is known to be lost: a probe a typed after it has reached the
-# field (so the game has handled both keys, in order) and the game never handed 半角/全角 to its
-# input context (its text input was not on yet). Each press toggles, so a press that did reach
-# the input method is never repeated; the probe is taken back (Escape for a composition,
-# Backspace for a letter) and the field at "column:row" is left empty.
+# is pressed again only when it is known not to have reached Mozc: a probe a typed after it has
+# reached the field (so the game has handled both keys, in order) and the bus shows that the game
+# never handed 半角/全角 to its input context (its text input was not on yet), or that IBus gave it
+# to another engine (which is then replaced by Mozc). Each press toggles, so a press that did
+# reach Mozc is never repeated; the probe is taken back (Escape for a composition, Backspace for
+# a letter) and the field at "column:row" is left empty.
 switch_to_hiragana() {
-  local column row press handed started
+  local column row press handed to_mozc started
   IFS=: read -r column row <<<"$1"
   setxkbmap -model jp106 -layout jp
   watch_input_method_bus
   for press in 1 2 3 4 5; do
     handed=$(keys_handed 65322)
+    to_mozc=$(keys_to_mozc 65322)
     keys Zenkaku_Hankaku
     keys a
     started=$SECONDS
@@ -197,11 +215,11 @@ switch_to_hiragana() {
         fail "press $press of 半角/全角: the probe a never reached the field in $wait_seconds s (mode $(input_mode), see $work/probe.png)"
       sleep 0.2
     done
-    if (($(keys_handed 65322) > handed)); then
+    if (($(keys_to_mozc 65322) > to_mozc)); then
       started=$SECONDS
       until [[ $(input_mode) == hiragana ]]; do
         ((SECONDS - started < wait_seconds)) ||
-          fail "半角/全角 reached the input method, but Mozc's mode stayed '$(input_mode)' for $wait_seconds s"
+          fail "半角/全角 reached Mozc, but its mode stayed '$(input_mode)' for $wait_seconds s"
         sleep 0.2
       done
       echo "hiragana after $press press(es) of 半角/全角, in $((SECONDS - started)) s"
@@ -213,10 +231,14 @@ switch_to_hiragana() {
       fi
       return 0
     fi
+    if (($(keys_handed 65322) > handed)); then
+      echo "press $press of 半角/全角 went to another engine than Mozc: Mozc set again for the game's context"
+      ibus engine mozc-jp || true
+    fi
     keys BackSpace
     await_no_strokes direct_input "$column" "$row"
   done
-  fail "半角/全角 never reached the input method in five presses (mode $(input_mode))"
+  fail "半角/全角 never reached Mozc in five presses (mode $(input_mode))"
 }
 
 # Presses keys one by one, as a player types romaji.

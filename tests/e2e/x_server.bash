@@ -2,7 +2,8 @@
 # whose lock it can create, so another server starting at the same instant (another test, another
 # suite, any program on the machine) can never get the same one, and it writes the number only
 # once it listens. It does not reset when its last client leaves (-noreset), as a desktop's server
-# does not: a keymap or root property set between two games stays. Sourced by tests/e2e/lib.bash, bench/x_session.bash and any harness that needs
+# does not: a keymap or root property set between two games stays, and a game started just as the
+# one before it ended does not meet a server in the middle of its reset (and find no display). Sourced by tests/e2e/lib.bash, bench/x_session.bash and any harness that needs
 # an X server; it defines functions only.
 # Usage: x_server_start [SIZE [TIMEOUT_S]]: sets DISPLAY and x_server_pid and returns 0 once the
 # server answers the X protocol; otherwise stops it, sets x_server_problem to what was seen and

@@ -3,15 +3,17 @@
 // changes a few times a second needs no GPU, and on machines without one (virtual machines, remote
 // desktops, Xvfb) the accelerated path would load a software OpenGL driver, a tenth of a second
 // and tens of megabytes before the first frame; a pointer moved at 60 Hz redraws and sends a
-// few hundred pixels a frame instead of the window. Other desktops (Wayland, which has no such
-// surface in SDL2, and scales for high DPI through the renderer) keep SDL's own renderer, which
-// gets the whole frame.
+// few hundred pixels a frame instead of the window. On Wayland, where SDL2 draws even the
+// window's surface through OpenGL, the same into shared-memory buffers of our own
+// (wayland_buffers.h). Other desktops, or a compositor without shared memory, keep SDL's own
+// renderer, which gets the whole frame.
 #include <algorithm>
 #include <cstring>
 
 #include "platform/machine/detail/machine.h"
 #include "platform/sdl/sdl_scaling.h"
 #include "platform/sdl/sdl_state.h"
+#include "platform/sdl/wayland_buffers.h"
 
 namespace platform::sdl {
 namespace {
@@ -103,6 +105,7 @@ bool open_presentation() {
     // A window whose surface fails still gets whatever renderer SDL offers.
     SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   }
+  if (open_wayland_buffers(s.window)) return true;
   s.renderer = SDL_CreateRenderer(s.window, -1, 0);
   if (!s.renderer) return false;
   s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -115,6 +118,8 @@ void present_frame() {
   WindowState& s = window_state();
   if (s.renderer) {
     present_with_renderer(s);
+  } else if (wayland_buffers_open()) {
+    present_on_wayland(s);
   } else if (s.window) {
     present_on_surface(s);
   }
@@ -123,6 +128,7 @@ void present_frame() {
 void close_presentation() {
   WindowState& s = window_state();
   release_scaling();
+  close_wayland_buffers();
   if (s.texture) SDL_DestroyTexture(s.texture);
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   s.texture = nullptr;

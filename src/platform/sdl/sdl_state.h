@@ -11,7 +11,7 @@ namespace platform::sdl {
 
 struct WindowState {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;   // null while we draw into the window's surface ourselves (X11)
+  SDL_Renderer* renderer = nullptr;   // null while we draw the window's pixels ourselves (X11, Wayland)
   SDL_Texture* texture = nullptr;     // the renderer's frame
   std::vector<std::uint8_t> frame;    // palette numbers, 640 x 400
   std::vector<std::uint8_t> shown;    // the frame last sent to the window; empty before the first
@@ -38,8 +38,9 @@ bool on_a_desktop();
 // scaling everywhere).
 void choose_presentation();
 
-// Called by open_display once the window exists: on X11 takes its surface, elsewhere (or when that
-// fails) SDL's default renderer and its frame texture. False when there is neither.
+// Called by open_display once the window exists: on X11 takes its surface, on Wayland shared-memory
+// buffers of our own (wayland_buffers.h), elsewhere (or when those fail) SDL's default renderer
+// and its frame texture. False when there is none of them.
 bool open_presentation();
 
 // Called by host::present with the composed frame in frame: draws what changed since the frame

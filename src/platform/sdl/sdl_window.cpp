@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_scaling.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/sdl/sdl_title.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace platform {
 namespace sdl {
@@ -52,6 +53,7 @@ bool open_display() {
   // The window's class, which the desktop entry's StartupWMClass names, whatever the binary is called.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", "mojitsunagi", 0);
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "mojitsunagi", 0);
+  sdl::ignore_wakeups_to_gone_windows();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "mojitsunagi: %s\n", SDL_GetError());
     return false;
