@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/dos/files.h"
+#include "platform/text/wide_text.h"
 
 namespace platform {
 namespace {
@@ -62,12 +63,7 @@ FileProblem problem_of(DWORD error) {
 
 // The UTF-16 form of a code page 932 name; empty when the bytes are not code page 932.
 std::wstring wide_name(const char* sjis_name) {
-  int length = ::MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, sjis_name, -1, nullptr, 0);
-  if (length <= 1) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, sjis_name, -1, wide.data(), length);
-  wide.resize(static_cast<std::size_t>(length - 1));
-  return wide;
+  return to_wide(sjis_name, NarrowText::shift_jis, true);
 }
 
 std::size_t base_start(const std::wstring& name) {
@@ -434,12 +430,7 @@ namespace {
 // The utility's paths are the system's own narrow ones (the ANSI code page, 932 on a Japanese
 // Windows), as the command line gives them.
 std::wstring wide_path(const std::string& path) {
-  int length = ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  if (length <= 1) return {};
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
-  wide.resize(static_cast<std::size_t>(length - 1));
-  return wide;
+  return to_wide(path, NarrowText::system);
 }
 
 // The C library's number for a Windows error, so that errno and the reasons read as on Linux.

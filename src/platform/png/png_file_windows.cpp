@@ -4,17 +4,13 @@
 #include <windows.h>
 
 #include "platform/png/png_file.h"
+#include "platform/text/wide_text.h"
 
 namespace platform::png {
 namespace {
 
 std::wstring wide(const std::string& utf8) {
-  int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, text.data(), length);
-  text.resize(static_cast<std::size_t>(length - 1));
-  return text;
+  return to_wide(utf8, NarrowText::utf8);
 }
 
 }  // namespace

@@ -6,26 +6,13 @@
 #include <cstdio>
 
 #include "platform/sdl/screenshot_host.h"
+#include "platform/text/wide_text.h"
 
 namespace platform::sdl {
 namespace {
 
 std::wstring wide(const std::string& utf8) {
-  int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-  if (length <= 0) return {};
-  std::wstring text(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, text.data(), length);
-  text.resize(static_cast<std::size_t>(length - 1));
-  return text;
-}
-
-std::string utf8(const wchar_t* text) {
-  int length = ::WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 0) return {};
-  std::string bytes(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), length, nullptr, nullptr);
-  bytes.resize(static_cast<std::size_t>(length - 1));
-  return bytes;
+  return to_wide(utf8, NarrowText::utf8);
 }
 
 }  // namespace
@@ -33,7 +20,8 @@ std::string utf8(const wchar_t* text) {
 std::string pictures_folder() {
   PWSTR path = nullptr;
   std::string folder;
-  if (::SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_CREATE, nullptr, &path) == S_OK) folder = utf8(path);
+  if (::SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_CREATE, nullptr, &path) == S_OK)
+    folder = to_utf8(path);
   ::CoTaskMemFree(path);
   DWORD attributes = folder.empty() ? INVALID_FILE_ATTRIBUTES : ::GetFileAttributesW(wide(folder).c_str());
   bool is_folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;

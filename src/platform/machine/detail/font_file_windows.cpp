@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/machine/detail/font.h"
+#include "platform/text/wide_text.h"
 
 namespace platform {
 namespace {
@@ -27,14 +28,7 @@ std::wstring font_file_wide() {
 }  // namespace
 
 const char* font_file_path() {
-  static const std::string path = [] {
-    std::wstring wide = font_file_wide();
-    int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, utf8.data(), length, nullptr, nullptr);
-    utf8.resize(utf8.size() - 1);
-    return utf8;
-  }();
+  static const std::string path = to_utf8(font_file_wide().c_str());
   return path.c_str();
 }
 
