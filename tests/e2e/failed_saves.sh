@@ -53,16 +53,8 @@ dictionary >"$work/wordlink.dic"
 start_game
 choose_shared
 fail_saves
-click 144 344
-await_pixel opening 220 97 "$magenta"
-type_line "本当"
-type_line "ほんとう"
 # No compound of the computer's begins with 当: it concedes, and is taught 当日; the save fails.
-click 300 250
-await_pixel teach 224 96 "$magenta"
-type_line "当日"
-type_line "とうじつ"
-await_pixel back_in_menu 300 230 "0,0,255"
+play_until_taught
 warning_stands after_failure || fail "no warning after the failed save"
 lift_limit
 click 144 344

@@ -342,6 +342,23 @@ teach() {
   await_pixel taught 300 230 "0,0,255"
 }
 
+# はじめる from the menu on a dictionary that holds 日本 and nothing that begins with 当: the
+# computer opens with 日本, 本当/ほんとう leaves it without an answer, it concedes, is taught
+# 当日/とうじつ, and the game is back in the menu.
+play_until_taught() {
+  click 144 344
+  await_pixel opening 220 97 "$magenta"
+  type_line "本当"
+  type_line "ほんとう"
+  # It concedes (the balloon changed, so it waits for the click); a click, and it shows 本当 as
+  # the compound to continue.
+  click 300 250
+  await_pixel teach 224 96 "$magenta"
+  type_line "当日"
+  type_line "とうじつ"
+  await_pixel back_in_menu 300 230 "0,0,255"
+}
+
 # The game's pointer over the menu's はじめる, then away: once the balloon answers, the menu loop
 # reads the pointer (the boxes are drawn before the dictionary is read, and a click during the
 # read is lost).

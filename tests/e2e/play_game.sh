@@ -5,7 +5,6 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 
 sjis '"日本","にっぽん"\r\n\x1a' >"$work/wordlink.dic"
-magenta="255,0,255"
 
 start_x
 start_game
@@ -13,21 +12,11 @@ await_pixel dialog 130 200 "204,204,204"
 click 242 152
 await_pixel menu 300 230 "0,0,255"
 
-# はじめる: the computer opens with 日本 in its box (the top of 日 is blank, its frame starts a row lower).
-click 144 344
-await_pixel opening 220 97 "$magenta"
-type_line "本当"
-type_line "ほんとう"
-
-# The computer has nothing that begins with 当 and concedes (the balloon changed, so it waits for the
-# click); a click, and it shows our 本当 as the compound to continue.
-click 300 250
-await_pixel teach 224 96 "$magenta"
-type_line "当日"
-type_line "とうじつ"
+# はじめる: the computer opens with 日本 in its box (the top of 日 is blank, its frame starts a row
+# lower), has nothing that begins with 当 after our 本当, concedes and is taught 当日.
+play_until_taught
 
 # もうやめる saves and asks; ほんとうにやめちゃう ends the program.
-await_pixel back_in_menu 300 230 "0,0,255"
 quit_through_dialog
 sjis '"日本","にっぽん"\r\n"本当","ほんとう"\r\n"当日","とうじつ"\r\n\x1a' >"$work/expected.dic"
 cmp "$work/wordlink.dic" "$work/expected.dic" || fail "the dictionary is not what the game learned: $(od -c "$work/wordlink.dic" | head)"

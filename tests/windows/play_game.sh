@@ -19,7 +19,6 @@ close_game() {
 }
 
 sjis '"日本","にっぽん"\r\n\x1a' >"$work/wordlink.dic"
-magenta="255,0,255"
 
 start_x
 start_game
@@ -28,17 +27,7 @@ cp "$work/dialog.png" "$work/shot-dialog.png"
 click 242 152
 await_pixel menu 300 230 "0,0,255"
 
-click 144 344
-await_pixel opening 220 97 "$magenta"
-type_line "本当"
-type_line "ほんとう"
-
-click 300 250
-await_pixel teach 224 96 "$magenta"
-type_line "当日"
-type_line "とうじつ"
-
-await_pixel back_in_menu 300 230 "0,0,255"
+play_until_taught
 click 272 344
 await_pixel quit_dialog 130 200 "204,204,204"
 cp "$work/quit_dialog.png" "$work/shot-quit-dialog.png"
