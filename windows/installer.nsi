@@ -37,10 +37,10 @@ Section
   File "${PACKAGE}\README.md"
   File "${PACKAGE}\README.ja.md"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  ; The entry's working folder is where the game plays: made here, kept by the uninstaller.
-  CreateDirectory "$APPDATA\mojitsunagi"
-  SetOutPath "$APPDATA\mojitsunagi"
-  CreateShortcut "$SMPROGRAMS\モジツナギ.lnk" "$INSTDIR\mojitsunagi.exe" "" "$INSTDIR\mojitsunagi.exe" 0 \
+  ; The entry plays in %APPDATA%\mojitsunagi, which the game makes at its first start (and again
+  ; when the player deleted it) and the uninstaller keeps. It starts in the program's folder, which
+  ; is there as long as the entry is.
+  CreateShortcut "$SMPROGRAMS\モジツナギ.lnk" "$INSTDIR\mojitsunagi.exe" "--data-folder" "$INSTDIR\mojitsunagi.exe" 0 \
     SW_SHOWNORMAL "" "$(entry_comment)"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "モジツナギ"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

@@ -1,6 +1,10 @@
 # The Windows programs' resources: the icon, the version and the manifest.
 enable_language(RC)
 
+# The game is a GUI program: started from the Start menu it opens no console beside its window;
+# started from a console it takes that one (platform/desktop/desktop_start.h).
+set_target_properties(mojitsunagi PROPERTIES WIN32_EXECUTABLE TRUE)
+
 # What the Windows programs need beside them: the glyphs, a data file of their own under their
 # own licence, taken from Debian's unifont package at build time.
 set(WINDOWS_FONT_FILE ${CMAKE_BINARY_DIR}/unifont_jp.hex)

@@ -39,6 +39,17 @@ set_tests_properties(windows.dic_same_output PROPERTIES TIMEOUT 240)
 add_test(NAME windows.play_game COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/play_game.sh $<TARGET_FILE:mojitsunagi>)
 set_tests_properties(windows.play_game PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 
+# The game started from a console under Wine: its text there, and the console's Ctrl+C.
+add_executable(console_parent windows/console_parent.cpp)
+target_link_options(console_parent PRIVATE -municode)
+add_test(NAME windows.console COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/console.sh $<TARGET_FILE:mojitsunagi>
+                                      $<TARGET_FILE:console_parent>)
+set_tests_properties(windows.console PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+
+# The session's end under Wine (a logoff, a shutdown): the compound just learned is saved first.
+add_test(NAME windows.session_end COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_end.sh $<TARGET_FILE:mojitsunagi>)
+set_tests_properties(windows.session_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+
 # The installer under Wine: installed, started from its entry, uninstalled.
 add_test(NAME windows.installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.sh ${WINDOWS_INSTALLER})
 set_tests_properties(windows.installer PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)

@@ -3,14 +3,18 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "platform/desktop/desktop_start.h"
 #include "platform/desktop/terminal_language.h"
+#include "platform/machine/detail/host_text.h"
 
 namespace platform {
 namespace {
 
-// The usage in English, for every terminal language but Japanese.
-constexpr const char* english_usage = R"(Usage: mojitsunagi [/Fname] [/Mn]
+// The usage in English, for every terminal language but Japanese: the options, the system's own
+// after them, the rest, and where the menu's entry plays.
+constexpr const char* english_options = R"(Usage: mojitsunagi [/Fname] [/Mn]
        mojitsunagi --help | --version
 Kanji-compound shiritori against a computer that learns every compound you play.
 
@@ -20,7 +24,8 @@ Options (the letter in either case):
   /Mn         allow compounds of up to n kanji (n from 2 to 9, 2 by default)
   --help      show this help and exit
   --version   show the version and exit
-Any other argument is ignored.
+)";
+constexpr const char* english_rest = R"(Any other argument is ignored.
 
 Files, in the current folder:
   wordlink.dic   the shared dictionary ("みんなのデータ")
@@ -33,11 +38,11 @@ Keys:
   F12, PrintScreen   save the screen as a PNG in your pictures folder
   closing the window saves what the computer learned and quits
 The game is played with the mouse; compounds are typed through the desktop's
-input method. From the desktop menu it starts in ~/.local/share/mojitsunagi.
+input method.
 )";
 
 // The same usage for a Japanese terminal.
-constexpr const char* japanese_usage = R"(使い方: mojitsunagi [/Fファイル名] [/Mn]
+constexpr const char* japanese_options = R"(使い方: mojitsunagi [/Fファイル名] [/Mn]
         mojitsunagi --help | --version
 熟語しりとり。コンピューターは、あなたが使った熟語をすべて覚えます。
 
@@ -47,7 +52,8 @@ constexpr const char* japanese_usage = R"(使い方: mojitsunagi [/Fファイル
   /Mn           n 文字までの熟語を使えます (n は 2〜9、ふつうは 2)
   --help        この説明を表示して終わります
   --version     版を表示して終わります
-ほかの引数は無視します。
+)";
+constexpr const char* japanese_rest = R"(ほかの引数は無視します。
 
 ファイル (今いるフォルダーにあります):
   wordlink.dic   みんなのデータ
@@ -60,7 +66,6 @@ constexpr const char* japanese_usage = R"(使い方: mojitsunagi [/Fファイル
   F12、PrintScreen   画面を PNG にしてピクチャフォルダーに保存
   ウィンドウを閉じると、覚えた熟語を保存して終わります
 マウスで遊び、熟語はデスクトップの入力メソッドで入力します。
-デスクトップのメニューから起動すると ~/.local/share/mojitsunagi で始まります。
 )";
 
 }  // namespace
@@ -72,14 +77,18 @@ int answer_help_or_version(int argc, char** argv) {
     help = help || std::strcmp(argv[i], "--help") == 0;
     version = version || std::strcmp(argv[i], "--version") == 0;
   }
+  std::string text;
   if (help) {
-    std::fputs(terminal_is_japanese() ? japanese_usage : english_usage, stdout);
+    const bool japanese = terminal_is_japanese();
+    const DesktopUsage desktop = desktop_usage(japanese);
+    text = std::string(japanese ? japanese_options : english_options) + desktop.options +
+           (japanese ? japanese_rest : english_rest) + desktop.menu_folder;
   } else if (version) {
-    std::printf("mojitsunagi %s\n", MOJITSUNAGI_VERSION);
+    text = std::string("mojitsunagi ") + MOJITSUNAGI_VERSION + "\n";
   } else {
     return -1;
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  return write_host_text(stdout, text) ? 0 : 1;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/machine/detail/host_text.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/detail/text_cells.h"
 #include "platform/machine/display.h"
@@ -55,8 +56,7 @@ void console_write(const std::string& text) {
 void write_host(std::FILE* stream, const char* text, bool whole_line) {
   std::string utf8 = sjis_to_utf8(text);
   if (whole_line && (utf8.empty() || utf8.back() != '\n')) utf8 += '\n';
-  std::fputs(utf8.c_str(), stream);
-  std::fflush(stream);
+  write_host_text(stream, utf8);
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ void handle(const SDL_Event& event) {
 
 }  // namespace
 
-void poll(Waiting /*waiting*/, int timeout_ms) {
+namespace {
+
+void take_events(int timeout_ms) {
   SDL_Event event;
   bool any = false;
   while (SDL_PollEvent(&event)) {
@@ -95,6 +97,18 @@ void poll(Waiting /*waiting*/, int timeout_ms) {
     handle(event);
     while (SDL_PollEvent(&event)) handle(event);
   }
+}
+
+}  // namespace
+
+void poll(Waiting /*waiting*/, int timeout_ms) {
+  // A session's end may answer a quit request in here (session_end.h). The answer's own waits
+  // nest, and a wait nested under one that is still taking messages still is.
+  bool& polling = sdl::window_state().polling;
+  const bool outer = polling;
+  polling = true;
+  take_events(timeout_ms);
+  polling = outer;
 }
 
 void interrupt_wait() {

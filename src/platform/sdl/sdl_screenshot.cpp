@@ -1,10 +1,10 @@
 #include "platform/sdl/sdl_screenshot.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/machine/detail/frame.h"
+#include "platform/machine/detail/host_text.h"
 #include "platform/machine/detail/host_wait.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/png/png_writer.h"
@@ -35,13 +35,12 @@ void save_screenshot() {
     }
     path += ".png";
     if (png::write_png(path, {rgb.data(), screen_width, screen_height, 3}, png::Existing::keep)) {
-      std::printf("mojitsunagi: screenshot saved as %s\n", path.c_str());
-      std::fflush(stdout);
+      write_host_text(stdout, "mojitsunagi: screenshot saved as " + path + "\n");
       return;
     }
     if (!path_taken(path)) break;  // not taken, so it could not be written at all
   }
-  std::fprintf(stderr, "mojitsunagi: could not save a screenshot in %s\n", folder.c_str());
+  write_host_text(stderr, "mojitsunagi: could not save a screenshot in " + folder + "\n");
 }
 
 }  // namespace platform::sdl

@@ -22,6 +22,7 @@ struct WindowState {
   std::vector<SDL_Rect> rects;        // and the window rectangles they were drawn to
   bool must_present = true;           // the window was exposed or resized: draw even an unchanged frame
   bool has_focus = false;
+  bool polling = false;       // host::poll is taking the window's messages (a wait of the game)
   bool warp_pending = false;  // function 4 came before the window had focus
   int warp_x = 0;             // where it asked the pointer's tip to be, in screen pixels
   int warp_y = 0;

@@ -1,15 +1,17 @@
 // The window that shows the emulated screen, filling the window at any size.
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 #include "platform/detail/host.h"
 #include "platform/machine/detail/frame.h"
+#include "platform/machine/detail/host_text.h"
 #include "platform/machine/detail/host_wait.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/sdl/sdl_icon.h"
 #include "platform/sdl/sdl_scaling.h"
 #include "platform/sdl/sdl_state.h"
 #include "platform/sdl/sdl_title.h"
+#include "platform/sdl/session_end.h"
 #include "platform/sdl/x11_errors.h"
 
 namespace platform {
@@ -55,13 +57,14 @@ bool open_display() {
   SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", "mojitsunagi", 0);
   sdl::ignore_wakeups_to_gone_windows();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "mojitsunagi: %s\n", SDL_GetError());
+    write_host_text(stderr, std::string("mojitsunagi: ") + SDL_GetError() + "\n");
     return false;
   }
   if (!sdl::on_a_desktop()) {
     // Without a desktop SDL falls back to drivers that show nothing; the game would run unseen.
-    std::fprintf(stderr, "mojitsunagi: no desktop display to open a window on (video driver %s)\n",
-                 SDL_GetCurrentVideoDriver());
+    write_host_text(stderr,
+                    std::string("mojitsunagi: no desktop display to open a window on (video driver ") +
+                        SDL_GetCurrentVideoDriver() + ")\n");
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
@@ -77,6 +80,7 @@ bool open_display() {
   sdl::set_window_icon(s.window);
   if (!sdl::open_presentation()) return false;
   sdl::set_old_style_title(s.window);
+  sdl::watch_session_end(s.window);
   // The game draws its own pointer.
   SDL_ShowCursor(SDL_DISABLE);
   return true;

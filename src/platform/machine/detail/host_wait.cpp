@@ -84,10 +84,14 @@ void service_host(host::Waiting waiting, bool block) {
   if (waiting == host::Waiting::busy) timeout_ms = sooner(timeout_ms, busy_pass_ms);
   host::poll(waiting, timeout_ms);
   if (quit_signalled) m.quit_requested = true;
-  if (m.quit_requested && !quitting && quit_answer != nullptr) {
-    quitting = true;
-    quit_answer();
-  }
+  if (m.quit_requested) answer_quit_now();
+}
+
+void answer_quit_now() {
+  machine().quit_requested = true;
+  if (quitting || quit_answer == nullptr) return;
+  quitting = true;
+  quit_answer();
 }
 
 bool serve_busy_pass(bool ended) {

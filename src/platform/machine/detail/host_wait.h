@@ -38,6 +38,11 @@ bool cursor_phase_on();
 using QuitAnswer = void (*)();
 void set_quit_answer(QuitAnswer answer);
 
+// A quit request that cannot wait for the end of the pass: answered at once, by a host that is
+// inside its poll of a wait (Windows ends the session as soon as the window has answered its
+// message). Returns only when the answer runs already or is not set yet; the request stays.
+void answer_quit_now();
+
 // A quit signal came: the next wait turns it into a quit request. Called from the operating
 // system's signal handler, so it only sets a flag.
 void note_quit_signal();

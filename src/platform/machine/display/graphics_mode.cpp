@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <string>
 
 #include "platform/detail/host.h"
 #include "platform/machine/detail/font.h"
+#include "platform/machine/detail/host_text.h"
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/display.h"
 
@@ -23,8 +25,8 @@ int set_graphics_mode(int mode) {
   if (mode != graphics_640x400) return 0;
   if (!load_font()) {
     // Without glyphs there is no screen to show; say which file is missing and where it comes from.
-    std::fprintf(stderr, "mojitsunagi: フォント %s がありません（Debian の unifont パッケージにあります）\n",
-                 font_file_path());
+    write_host_text(stderr, std::string("mojitsunagi: フォント ") + font_file_path() +
+                                " がありません（Debian の unifont パッケージにあります）\n");
     return 0;
   }
   if (!host::open_display()) return 0;

@@ -1,0 +1,10 @@
+#include "platform/machine/detail/host_text.h"
+
+namespace platform {
+
+bool write_host_text(std::FILE* stream, const std::string& utf8) {
+  const bool written = std::fputs(utf8.c_str(), stream) >= 0;
+  return std::fflush(stream) == 0 && written;
+}
+
+}  // namespace platform
