@@ -31,11 +31,14 @@ int wmain(int argc, wchar_t** argv) {
     command += L'"';
   }
   ::SetConsoleCtrlHandler(stay, TRUE);
+  // Started as Windows starts a GUI program: in no console and without standard handles, said
+  // outright (Wine would otherwise put the program in this console with its handles).
   STARTUPINFOW start{};
   start.cb = sizeof start;
+  start.dwFlags = STARTF_USESTDHANDLES;
   PROCESS_INFORMATION process{};
-  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start,
-                        &process)) {
+  if (!::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr, nullptr,
+                        &start, &process)) {
     std::fprintf(stderr, "console_parent: cannot start the program (error %lu)\n", ::GetLastError());
     return 2;
   }

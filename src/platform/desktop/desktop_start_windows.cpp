@@ -75,7 +75,8 @@ void take_starting_terminal() {
   // Attached even when both streams were redirected, so that the console's Ctrl+C, Ctrl+Break
   // and close still reach the game. Started from the Start menu or Explorer there is no console
   // to take, and none is made.
-  if (!::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  // A program in a console already (Wine puts a console's GUI children in it) takes it as it is.
+  if (!::AttachConsole(ATTACH_PARENT_PROCESS) && ::GetLastError() != ERROR_ACCESS_DENIED) return;
   write_to_console(STD_OUTPUT_HANDLE);
   write_to_console(STD_ERROR_HANDLE);
 }
