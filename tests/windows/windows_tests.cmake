@@ -46,6 +46,12 @@ add_test(NAME windows.console COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/c
                                       $<TARGET_FILE:console_parent>)
 set_tests_properties(windows.console PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 
+# The window at 125 % and 200 % under Wine: the same sharp, fitted picture as at 100 %.
+add_executable(system_dpi windows/system_dpi.cpp)
+add_test(NAME windows.dpi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/dpi.sh $<TARGET_FILE:mojitsunagi>
+                                  $<TARGET_FILE:system_dpi>)
+set_tests_properties(windows.dpi PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+
 # The session's end under Wine (a logoff, a shutdown): the compound just learned is saved first.
 add_test(NAME windows.session_end COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_end.sh $<TARGET_FILE:mojitsunagi>)
 set_tests_properties(windows.session_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
