@@ -52,6 +52,11 @@ add_test(NAME windows.dpi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/dpi.s
                                   $<TARGET_FILE:system_dpi>)
 set_tests_properties(windows.dpi PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 
+# A game typed under Wine through IBus with Mozc (XIM, then IMM32's composition), as an ordinary user.
+add_test(NAME windows.input_method COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/input_method.sh
+                                           $<TARGET_FILE:mojitsunagi>)
+set_tests_properties(windows.input_method PROPERTIES TIMEOUT 420 RUN_SERIAL TRUE)
+
 # The session's end under Wine (a logoff, a shutdown): the compound just learned is saved first.
 add_test(NAME windows.session_end COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_end.sh $<TARGET_FILE:mojitsunagi>)
 set_tests_properties(windows.session_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
