@@ -4,8 +4,8 @@
 # program as IMM32's composition, which SDL turns into the game's editing events. ほんとう composes
 # inline, underlined; Space converts it to 本当; Return commits it and the game takes it; the
 # reading ほんとう is committed the same way; the computer concedes, and Alt+F4 saves 本当 in the
-# file byte-exact. Alt+F4 ends it with exit code 0. As root the test runs as an ordinary user (tests/e2e/input_method.bash).
-# Argument: the .exe.
+# file byte-exact and ends the game with exit code 0. As root the test runs as an ordinary user
+# (tests/e2e/input_method.bash). Argument: the .exe.
 im_lib=$(dirname "${BASH_SOURCE[0]}")/input_method.bash
 [[ -f $im_lib ]] || im_lib=$(dirname "${BASH_SOURCE[0]}")/../e2e/input_method.bash
 source "$im_lib" ibus "$@"
@@ -17,6 +17,11 @@ cp "$binary" "$work/mojitsunagi.exe"
 cp /usr/share/unifont/unifont_jp.hex "$work/"
 DISPLAY= wineboot -i >/dev/null 2>&1 || fail "Wine could not make its prefix"
 wineserver -w
+# Wine's session ended first: its processes do not all end on the input method's SIGTERM.
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  im_end_processes "${!im_marker_name}" || true
+}
 
 exec_game() {
   exec wine "$work/mojitsunagi.exe" "$@"
