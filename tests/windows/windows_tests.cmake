@@ -57,6 +57,10 @@ add_test(NAME windows.input_method COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/wind
                                            $<TARGET_FILE:mojitsunagi>)
 set_tests_properties(windows.input_method PROPERTIES TIMEOUT 420 RUN_SERIAL TRUE)
 
+# A kanji argument (/Fたろう.dic) on a Western and a Japanese system under Wine.
+add_test(NAME windows.arguments COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/arguments.sh $<TARGET_FILE:mojitsunagi>)
+set_tests_properties(windows.arguments PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+
 # The session's end under Wine (a logoff, a shutdown): the compound just learned is saved first.
 add_test(NAME windows.session_end COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_end.sh $<TARGET_FILE:mojitsunagi>)
 set_tests_properties(windows.session_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)

@@ -1,5 +1,7 @@
 #pragma once
-// The command line as the game reads it: the host's UTF-8 arguments in Shift-JIS.
+// The command line as the game reads it: the host's arguments in Shift-JIS. Implemented once per
+// operating system (command_line_posix.cpp: argv in UTF-8; command_line_windows.cpp: the wide
+// command line).
 #include <string>
 #include <vector>
 
