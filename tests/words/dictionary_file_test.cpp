@@ -222,8 +222,8 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
     rlimit limit{};
     getrlimit(RLIMIT_AS, &limit);
     rlim_t unlimited = limit.rlim_cur;
-    // Room for the file's bytes (7.6 MB) and about half of the list.
-    limit.rlim_cur = pages * 4096 + (std::size_t{20} << 20);
+    // Room for the file's bytes (7.6 MB) and about half of the list (16 MB of 40-byte entries).
+    limit.rlim_cur = pages * 4096 + (std::size_t{12} << 20);
     setrlimit(RLIMIT_AS, &limit);
     words::load_dictionary();
     std::size_t entries = 0;
