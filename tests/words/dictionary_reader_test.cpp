@@ -148,8 +148,8 @@ std::vector<Read> read_by_the_rules(const std::string& bytes) {
 
 // Random texts of the bytes that matter to the reader, among them the field bytes below the
 // characters' range (control bytes, "!", "#", a zero) and the bytes around the delimiters, in
-// pieces long and short, so that every piece end falls at every place of an eight-byte step and
-// at the very end of the text.
+// pieces long and short, so that every piece end falls at every place of an eight-byte step, in
+// texts of many steps and at the very end of the text.
 TEST(Reader, ReadsRandomTextsByTheRules) {
   const std::string bytes =
       "\x82\xA0\x88\x9F"
@@ -162,7 +162,7 @@ TEST(Reader, ReadsRandomTextsByTheRules) {
   std::mt19937 random(20);
   for (int round = 0; round < 20000; ++round) {
     std::string text;
-    const int length = std::uniform_int_distribution<int>(0, 80)(random);
+    const int length = std::uniform_int_distribution<int>(0, 300)(random);
     // Mostly characters, so that pieces run long; now and then an end mark.
     std::uniform_int_distribution<std::size_t> any(0, bytes.size() - (round % 4 == 0 ? 1 : 2));
     for (int k = 0; k < length; ++k) text += random() % 3 == 0 ? bytes[any(random)] : bytes[random() % 8];
