@@ -308,6 +308,7 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
 #else
   std::string big;
   for (int i = 0; i < 400000; ++i) big += entry_line("日本", "にっぽん");
+  big += "\x1A";
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", big), [] {
     scenario::open_screen();
     std::ifstream status("/proc/self/statm");
@@ -327,12 +328,19 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
     setrlimit(RLIMIT_AS, &limit);
     scenario::report("entries", static_cast<long long>(entries));
     scenario::report("saved_count", static_cast<long long>(words::saved_count));
+    // The file still holds every entry: what is learned now goes behind them all.
+    learn("学校", "がっこう");
+    words::save_new_entries();
   });
   EXPECT_EQ(outcome.reported("saved_count"), outcome.reported("entries"));
   long long entries = std::stoll(outcome.reported("entries"));
   EXPECT_GT(entries, 0) << "some of the file was loaded";
   EXPECT_LT(entries, 400000) << "memory ran out before the end of the file";
   EXPECT_EQ(outcome.error_output, "メモリ不足です。熟語の数を減らして下さい。\n");
+  // Compared whole, not diffed: a diff of two 7.6 MB files is beyond the test's memory.
+  const std::string saved = big.substr(0, big.size() - 1) + entry_line("学校", "がっこう") + "\x1A";
+  EXPECT_EQ(outcome.file("wordlink.dic").size(), saved.size());
+  EXPECT_TRUE(outcome.file("wordlink.dic") == saved) << "the file holds every entry, 学校 behind them";
 #endif
 }
 
@@ -374,8 +382,10 @@ TEST(DictionaryFile, NoMemoryForTheFileLoadsNothingAndLosesNothing) {
   });
   EXPECT_EQ(outcome.error_output, "メモリ不足です。熟語の数を減らして下さい。\n");
   EXPECT_EQ(outcome.reported("loaded"), "saved 0\n");
-  EXPECT_EQ(outcome.file("wordlink.dic"),
-            big.substr(0, big.size() - 1) + entry_line("学校", "がっこう") + "\x1A");
+  // Compared whole, not diffed: a diff of two 7.6 MB files is beyond the test's memory.
+  const std::string saved = big.substr(0, big.size() - 1) + entry_line("学校", "がっこう") + "\x1A";
+  EXPECT_EQ(outcome.file("wordlink.dic").size(), saved.size());
+  EXPECT_TRUE(outcome.file("wordlink.dic") == saved) << "the file holds every entry, 学校 behind them";
 #endif
 }
 
