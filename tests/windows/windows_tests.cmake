@@ -52,3 +52,8 @@ add_test(NAME windows.dictionary_faults
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/dictionary_faults.sh $<TARGET_FILE:dictionary_writer>
                  $<TARGET_FILE:mojitsunagi-dic> ${MOJITSUNAGI_HOST_TOOLS}/mojitsunagi-dic)
 set_tests_properties(windows.dictionary_faults PROPERTIES TIMEOUT 300)
+
+# Two real game windows under Wine on one dictionary, 30 rounds in five lanes (each its own X
+# server and Wine prefix), both closed at once each round: every compound once in the file.
+add_test(NAME windows.two_windows COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/two_windows.sh $<TARGET_FILE:mojitsunagi>)
+set_tests_properties(windows.two_windows PROPERTIES TIMEOUT 480 RUN_SERIAL TRUE)
