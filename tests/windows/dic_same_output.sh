@@ -82,10 +82,27 @@ same check check all.dic
 same check-m3 check all.dic /M 3
 same stats stats all.dic --top 0
 same stats-tsv stats all.dic --tsv
-# next is left out: its KANJI argument reaches a Windows program in the ANSI code page, not in
-# UTF-8 as on Linux (docs/quirks.md).
+same next next 日 all.dic
+same next-not-kanji next に all.dic
 same merge merge edict.dic tsv-utf16.dic all.dic -o merged.dic
-# A -o onto a file that exists is left out: under Wine the replace is refused while the utility
-# holds the output's lock open (docs/quirks.md).
+# A -o onto a file that exists: replaced whole, under the name it had.
+same merge-onto-input merge all.dic edict.dic -o all.dic
+same import-onto-existing import -o edict.dic tsv-utf8.txt
 same missing list none.dic
+# A read-only output is replaced and stays read-only (Windows' move refuses to replace it as it is).
+cp edict.dic read-only.dic
+chmod 444 read-only.dic
+same merge-onto-read-only merge all.dic -o read-only.dic
+cmp -s linux/read-only.dic edict.dic && { echo "FAIL merge-onto-read-only: not replaced"; failed=1; }
+for side in linux windows; do
+  [[ $(stat -c %a "$side/read-only.dic") == 444 ]] || { echo "FAIL merge-onto-read-only: $side/read-only.dic is $(stat -c %a "$side/read-only.dic")"; failed=1; }
+done
+rm -f read-only.dic
+# Japanese file names, which the ANSI code page of a Western system lacks in part: given on the
+# command line, the files of those names are read and written.
+cp all.dic たろう.dic
+same next-japanese-name next 本 たろう.dic
+same import-japanese-name import -o 새사전.dic skk.txt
+same merge-onto-japanese-name merge たろう.dic edict.dic -o たろう.dic
+rm たろう.dic
 exit "$failed"

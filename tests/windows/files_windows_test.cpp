@@ -1,12 +1,15 @@
 // The Windows host's files: code page 932 names under their UTF-16 form, the names Windows keeps
-// for its devices refused (at the name entry too), creation whole or not at all, the save lock
-// beyond the file's end (another window still reads), the read-only attribute.
+// for its devices refused (at the name entry too), creation whole or not at all, the save lock on
+// a file of its own (another window still reads, a new file replaces the locked one), the
+// read-only attribute.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/dos/files.h"
 #include "platform/machine/display.h"
@@ -95,6 +98,65 @@ TEST_F(WindowsFiles, TheSaveLockKeepsASecondSaveOutButNotAReader) {
   platform::close_file(saving);
   EXPECT_EQ(platform::open_locked(second, "w.dic"), platform::FileProblem::none);
   platform::close_file(second);
+}
+
+std::string read_bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Windows moves no file over one that is open: the lock stands on a file of its own, so that a
+// new file replaces the locked one while the lock keeps every other writer out.
+TEST_F(WindowsFiles, TheLockedFileIsReplacedWholeUnderItsLock) {
+  ASSERT_EQ(platform::create_whole("w.dic", "old\x1a"), platform::FileProblem::none);
+  platform::File saving;
+  ASSERT_EQ(platform::open_locked(saving, "w.dic"), platform::FileProblem::none);
+  EXPECT_EQ(platform::replace_locked(saving, "w.dic", "new\x1a"), platform::FileProblem::none);
+  EXPECT_EQ(read_bytes(folder / "w.dic"), "new\x1a");
+  platform::File second;
+  EXPECT_EQ(platform::open_locked(second, "w.dic", platform::LockWait::one_try), platform::FileProblem::busy);
+  // The file held is the new one, under the same lock.
+  std::string held;
+  EXPECT_TRUE(platform::read_file(saving, held));
+  EXPECT_EQ(held, "new\x1a");
+  EXPECT_TRUE(platform::close_file(saving));
+  EXPECT_EQ(platform::open_locked(second, "w.dic", platform::LockWait::one_try), platform::FileProblem::none);
+  platform::close_file(second);
+  EXPECT_EQ(::GetFileAttributesW((folder / L"w.dic").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+
+TEST_F(WindowsFiles, TheUtilitysOutputIsReplacedUnderTheGamesLockAndKeepsAGameOut) {
+  const std::string name = "たろう.dic";  // the utility's UTF-8 path
+  ASSERT_EQ(platform::create_whole(sjis("たろう.dic").c_str(), "old\x1a"), platform::FileProblem::none);
+  platform::File lock;
+  ASSERT_EQ(platform::lock_for_replacement(lock, name).problem, platform::FileProblem::none);
+  ASSERT_GE(lock.descriptor, 0);
+  platform::File game;
+  EXPECT_EQ(platform::open_locked(game, sjis("たろう.dic").c_str(), platform::LockWait::one_try),
+            platform::FileProblem::busy);
+  EXPECT_EQ(platform::replace_whole(name, "new\x1a").problem, platform::FileProblem::none);
+  EXPECT_EQ(read_bytes(folder / L"たろう.dic"), "new\x1a");
+  platform::close_file(lock);
+  EXPECT_EQ(platform::open_locked(game, sjis("たろう.dic").c_str(), platform::LockWait::one_try),
+            platform::FileProblem::none);
+  platform::close_file(game);
+  // Beside it only the lock file: no temporary file is left.
+  std::vector<std::wstring> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L".たろう.dic.lock", L"たろう.dic"}));
+}
+
+TEST_F(WindowsFiles, AReadOnlyOutputIsReplacedAndStaysReadOnly) {
+  const std::string name = "ro.dic";
+  ASSERT_EQ(platform::create_whole("ro.dic", "old\x1a"), platform::FileProblem::none);
+  ASSERT_TRUE(::SetFileAttributesW(L"ro.dic", FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(platform::replace_whole(name, "new\x1a").problem, platform::FileProblem::none);
+  EXPECT_EQ(read_bytes(folder / "ro.dic"), "new\x1a");
+  EXPECT_EQ(::GetFileAttributesW(L"ro.dic") & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
+            static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+  ::SetFileAttributesW(L"ro.dic", FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(WindowsFiles, AReadOnlyFileIsReadButNotWritten) {

@@ -11,7 +11,8 @@ own_prefix() {
   WINEPREFIX=$template "$wine_run" --boot
   cp -a "$template" "$work/prefix"
   export WINEPREFIX=$work/prefix
-  trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
+  # cleanup reads the test's exit status: handed on past wineserver's.
+  trap 'status=$?; wineserver -k 2>/dev/null || true; (exit "$status"); cleanup' EXIT
 }
 
 # Wine's windows carry the program's name as their class.

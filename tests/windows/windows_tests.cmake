@@ -68,3 +68,18 @@ set_tests_properties(windows.session_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
 # The installer under Wine: installed, started from its entry, uninstalled.
 add_test(NAME windows.installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.sh ${WINDOWS_INSTALLER})
 set_tests_properties(windows.installer PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+
+# The dictionary's fault table through the Windows host: game saves (dictionary_writer, the game's
+# own code as a process of its own) and the utility at once, killed, with the file replaced under
+# them, read-only, a link.
+add_executable(dictionary_writer windows/dictionary_writer.cpp)
+target_link_libraries(dictionary_writer PRIVATE mojitsunagi_test_support)
+add_test(NAME windows.dictionary_faults
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/dictionary_faults.sh $<TARGET_FILE:dictionary_writer>
+                 $<TARGET_FILE:mojitsunagi-dic> ${MOJITSUNAGI_HOST_TOOLS}/mojitsunagi-dic)
+set_tests_properties(windows.dictionary_faults PROPERTIES TIMEOUT 300)
+
+# Two real game windows under Wine on one dictionary, 30 rounds in five lanes (each its own X
+# server and Wine prefix), both closed at once each round: every compound once in the file.
+add_test(NAME windows.two_windows COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/two_windows.sh $<TARGET_FILE:mojitsunagi>)
+set_tests_properties(windows.two_windows PROPERTIES TIMEOUT 480 RUN_SERIAL TRUE)

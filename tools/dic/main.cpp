@@ -1,13 +1,14 @@
 #include <string>
 
+#include "command_line.h"
 #include "dic.h"
 
 int main(int argc, char** argv) {
-  const dic::Arguments all(argv + 1, argv + argc);
+  const dic::Arguments all = dic::command_line(argc, argv);
   if (int answered = dic::answer_help_or_version(all); answered >= 0) return answered;
-  if (argc < 2) return dic::usage();
-  const std::string command = argv[1];
-  const dic::Arguments arguments(argv + 2, argv + argc);
+  if (all.empty()) return dic::usage();
+  const std::string& command = all[0];
+  const dic::Arguments arguments(all.begin() + 1, all.end());
   if (command == "list") return dic::list_command(arguments);
   if (command == "check") return dic::check_command(arguments);
   if (command == "next") return dic::next_command(arguments);

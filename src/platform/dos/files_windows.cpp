@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/dos/files.h"
 #include "platform/text/wide_text.h"
@@ -164,6 +165,44 @@ bool lock(HANDLE handle, bool exclusive, LockWait wait) {
   return locked;
 }
 
+// The save lock stands on a file of its own beside the dictionary (.NAME.lock, hidden), not on the
+// dictionary: Windows moves no new file over one that any program holds open, even one shared for
+// deletion, so a lock that must keep other writers out until the new file has the name cannot be
+// held through a handle on the file that is replaced. Every open of the game's and the utility's
+// takes this lock before it opens the dictionary, so none holds the dictionary open while a new
+// file takes its name.
+std::wstring lock_file_name(const std::wstring& name) {
+  std::size_t start = base_start(name);
+  return name.substr(0, start) + L"." + name.substr(start) + L".lock";
+}
+
+// The lock file of the dictionary at name, made when missing; INVALID_HANDLE_VALUE where none can
+// be made or opened (a read-only folder or disk): the lock is then the dictionary's own, and no new
+// file can be made there to replace it either.
+HANDLE open_lock_file(const std::wstring& name) {
+  HANDLE handle = ::CreateFileW(lock_file_name(name).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_DISK) {
+    ::CloseHandle(handle);
+    return INVALID_HANDLE_VALUE;
+  }
+  return handle;
+}
+
+// The lock files held for open dictionaries, by the dictionary's descriptor; close_file gives the
+// lock up after the dictionary's handle.
+struct HeldLock {
+  int descriptor = -1;
+  HANDLE handle = INVALID_HANDLE_VALUE;
+};
+std::vector<HeldLock> held_locks;
+
+std::vector<HeldLock>::iterator held_lock_of(const File& file) {
+  return std::find_if(held_locks.begin(), held_locks.end(),
+                      [&](const HeldLock& held) { return held.descriptor == file.descriptor; });
+}
+
 bool write_all(HANDLE handle, const char* bytes, std::size_t length, std::int64_t offset) {
   while (length > 0) {
     OVERLAPPED at{};
@@ -231,8 +270,9 @@ void set_lock_wait_pass(LockWaitPass pass) {
 
 namespace {
 
-FileProblem open_with_lock(File& file, const char* sjis_name, bool writing, LockWait wait) {
-  const std::wstring name = wide_name(sjis_name);
+// The lock on the dictionary itself, where no lock file can be had.
+FileProblem open_locking_itself(File& file, const char* sjis_name, const std::wstring& name, bool writing,
+                                LockWait wait) {
   // A file renamed over the name while this one waited for the lock is opened anew.
   for (int attempt = 0; attempt < 8; ++attempt) {
     FileProblem problem = open_existing(file, sjis_name, writing);
@@ -246,6 +286,28 @@ FileProblem open_with_lock(File& file, const char* sjis_name, bool writing, Lock
     close_file(file);
   }
   return FileProblem::busy;
+}
+
+FileProblem open_with_lock(File& file, const char* sjis_name, bool writing, LockWait wait) {
+  file.descriptor = -1;
+  const std::wstring name = wide_name(sjis_name);
+  if (name.empty()) return FileProblem::failed;
+  if (!usable_wide(name)) return FileProblem::not_a_file;
+  // No lock file is made beside a dictionary that is not there.
+  if (::GetFileAttributesW(name.c_str()) == INVALID_FILE_ATTRIBUTES) return problem_of(::GetLastError());
+  HANDLE lock_handle = open_lock_file(name);
+  if (lock_handle == INVALID_HANDLE_VALUE) return open_locking_itself(file, sjis_name, name, writing, wait);
+  if (!lock(lock_handle, writing, wait)) {
+    ::CloseHandle(lock_handle);
+    return FileProblem::busy;
+  }
+  FileProblem problem = open_existing(file, sjis_name, writing);
+  if (problem != FileProblem::none) {
+    ::CloseHandle(lock_handle);
+    return problem;
+  }
+  held_locks.push_back({file.descriptor, lock_handle});
+  return FileProblem::none;
 }
 
 // A finished temporary file beside a name (.NAME.XXXXXX, hidden), still open and locked so that
@@ -293,6 +355,37 @@ FileProblem temporary_problem(DWORD error) {
   return problem == FileProblem::not_permitted ? FileProblem::folder_locked : problem;
 }
 
+// Gives a finished temporary file the name: over an existing file when replacing, else only while
+// the name is free. Its hidden mark is traded for attributes before the move, so that the file
+// never stands under its name hidden; an existing read-only file, which Windows' move refuses to
+// replace, loses its mark for the move and gets it back when the move fails. On a failure the
+// temporary file is removed and error says why; its handle is closed either way.
+bool move_into_place(Temporary& temporary, const std::wstring& name, DWORD attributes, bool replacing,
+                     DWORD& error) {
+  FILE_BASIC_INFO basic{};
+  basic.FileAttributes = attributes;
+  ::SetFileInformationByHandle(temporary.handle, FileBasicInfo, &basic, sizeof basic);
+  const DWORD old_attributes = replacing ? ::GetFileAttributesW(name.c_str()) : INVALID_FILE_ATTRIBUTES;
+  const bool unmarked = old_attributes != INVALID_FILE_ATTRIBUTES &&
+                        (old_attributes & FILE_ATTRIBUTE_READONLY) &&
+                        ::SetFileAttributesW(name.c_str(), (old_attributes & ~FILE_ATTRIBUTE_READONLY) == 0
+                                                               ? FILE_ATTRIBUTE_NORMAL
+                                                               : old_attributes & ~FILE_ATTRIBUTE_READONLY);
+  const bool moved = ::MoveFileExW(temporary.name.c_str(), name.c_str(),
+                                   (replacing ? MOVEFILE_REPLACE_EXISTING : 0) | MOVEFILE_WRITE_THROUGH);
+  error = moved ? 0 : ::GetLastError();
+  if (!moved) {
+    if (unmarked) ::SetFileAttributesW(name.c_str(), old_attributes);
+    basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    ::SetFileInformationByHandle(temporary.handle, FileBasicInfo, &basic, sizeof basic);
+    FILE_DISPOSITION_INFO remove{TRUE};
+    ::SetFileInformationByHandle(temporary.handle, FileDispositionInfo, &remove, sizeof remove);
+  }
+  ::CloseHandle(temporary.handle);
+  temporary.handle = INVALID_HANDLE_VALUE;
+  return moved;
+}
+
 std::int64_t file_time(const FILETIME& time) {
   return static_cast<std::int64_t>((std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
 }
@@ -307,23 +400,37 @@ FileProblem open_shared(File& file, const char* sjis_name) {
   return open_with_lock(file, sjis_name, false, LockWait::patient);
 }
 
-FileProblem replace_locked(File& /*file*/, const char* sjis_name, std::string_view bytes) {
+FileProblem replace_locked(File& file, const char* sjis_name, std::string_view bytes) {
   const std::wstring name = wide_name(sjis_name);
   Temporary temporary = write_temporary(name, bytes);
   if (temporary.handle == INVALID_HANDLE_VALUE) return temporary_problem(temporary.error);
-  FileProblem problem = FileProblem::none;
-  if (!::MoveFileExW(temporary.name.c_str(), name.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    problem = problem_of(::GetLastError());
-    ::DeleteFileW(temporary.name.c_str());
+  // Windows moves nothing over an open file, this program's own handle included: under a lock
+  // file, the old file's handle goes for the move, and file holds the new file after it (the old
+  // one again when the move failed), under the same lock.
+  HANDLE lock_handle = INVALID_HANDLE_VALUE;
+  if (auto held = held_lock_of(file); file.descriptor >= 0 && held != held_locks.end()) {
+    lock_handle = held->handle;
+    held_locks.erase(held);
+    ::_close(file.descriptor);
+    file.descriptor = -1;
   }
-  ::CloseHandle(temporary.handle);
-  if (problem == FileProblem::none) ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DWORD error = 0;
+  const FileProblem problem = move_into_place(temporary, name, FILE_ATTRIBUTE_NORMAL, true, error)
+                                  ? FileProblem::none
+                                  : problem_of(error);
+  if (lock_handle != INVALID_HANDLE_VALUE) {
+    if (open_existing(file, sjis_name, true) == FileProblem::none) {
+      held_locks.push_back({file.descriptor, lock_handle});
+    } else {
+      ::CloseHandle(lock_handle);
+    }
+  }
   return problem;
 }
 
-void remove_leftovers(const char* sjis_name) {
-  const std::wstring name = wide_name(sjis_name);
+namespace {
+
+void remove_leftovers_beside(const std::wstring& name) {
   if (name.empty()) return;
   const std::size_t start = base_start(name);
   const std::wstring folder = name.substr(0, start);
@@ -358,6 +465,12 @@ void remove_leftovers(const char* sjis_name) {
   ::FindClose(search);
 }
 
+}  // namespace
+
+void remove_leftovers(const char* sjis_name) {
+  remove_leftovers_beside(wide_name(sjis_name));
+}
+
 FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   const std::wstring name = wide_name(sjis_name);
   if (name.empty()) return FileProblem::failed;
@@ -365,17 +478,10 @@ FileProblem create_whole(const char* sjis_name, const std::string& bytes) {
   // The /F option may name a file in another folder: the temporary file goes beside it.
   Temporary temporary = write_temporary(name, bytes);
   if (temporary.handle == INVALID_HANDLE_VALUE) return temporary_problem(temporary.error);
-  FileProblem problem = FileProblem::none;
-  // Without MOVEFILE_REPLACE_EXISTING the move fails on a name another window took meanwhile.
-  if (!::MoveFileExW(temporary.name.c_str(), name.c_str(), MOVEFILE_WRITE_THROUGH)) {
-    DWORD error = ::GetLastError();
-    problem =
-        error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? FileProblem::taken : problem_of(error);
-    ::DeleteFileW(temporary.name.c_str());
-  }
-  ::CloseHandle(temporary.handle);
-  if (problem == FileProblem::none) ::SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
-  return problem;
+  // Not replacing, the move fails on a name another window took meanwhile.
+  DWORD error = 0;
+  if (move_into_place(temporary, name, FILE_ATTRIBUTE_NORMAL, false, error)) return FileProblem::none;
+  return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? FileProblem::taken : problem_of(error);
 }
 
 FileIdentity identify(File& file) {
@@ -420,17 +526,22 @@ bool sync_file(File& file) {
 
 bool close_file(File& file) {
   if (file.descriptor < 0) return true;
+  auto held = held_lock_of(file);
   int result = ::_close(file.descriptor);
+  if (held != held_locks.end()) {
+    ::CloseHandle(held->handle);
+    held_locks.erase(held);
+  }
   file.descriptor = -1;
   return result == 0;
 }
 
 namespace {
 
-// The utility's paths are the system's own narrow ones (the ANSI code page, 932 on a Japanese
-// Windows), as the command line gives them.
+// The utility's paths are UTF-8, as its command line gives them on Windows too (read in UTF-16),
+// so that a name the ANSI code page lacks still opens its file.
 std::wstring wide_path(const std::string& path) {
-  return to_wide(path, NarrowText::system);
+  return to_wide(path, NarrowText::utf8);
 }
 
 // The C library's number for a Windows error, so that errno and the reasons read as on Linux.
@@ -528,13 +639,28 @@ FileFailure lock_for_replacement(File& lock_file, const std::string& path) {
   lock_file.descriptor = -1;
   const std::wstring name = wide_path(path);
   if (!name.empty() && !usable_wide(name)) return device_refused();
-  // A file renamed over the name while this one waited for the lock is opened anew.
+  DWORD attributes = ::GetFileAttributesW(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return {};  // a new file
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return directory_refused();
+  File opened;
+  FileFailure looked = open_regular(opened, name);
+  if (looked.problem == FileProblem::not_a_file) return looked;
+  if (looked.problem != FileProblem::none) return {};  // replace_whole reports it
+  // The lock is the lock file's, held without a handle on the file that the new one replaces.
+  HANDLE lock_handle = open_lock_file(name);
+  if (lock_handle != INVALID_HANDLE_VALUE) {
+    close_file(opened);
+    if (!lock(lock_handle, true, LockWait::patient)) {
+      ::CloseHandle(lock_handle);
+      return {FileProblem::busy, "locked by another program"};
+    }
+    if (!adopt(lock_file, lock_handle, false)) return failure(ERROR_GEN_FAILURE);
+    return {};
+  }
+  // Where no lock file can be had, the file's own lock keeps games out, and no new file can be
+  // made beside it to replace it.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    DWORD attributes = ::GetFileAttributesW(name.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return {};  // a new file
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return directory_refused();
-    File opened;
-    if (open_regular(opened, name).problem != FileProblem::none) return {};  // replace_whole reports it
+    if (attempt > 0 && open_regular(opened, name).problem != FileProblem::none) return {};
     if (!lock(handle_of(opened), true, LockWait::patient)) {
       close_file(opened);
       return {FileProblem::busy, "locked by another program"};
@@ -556,19 +682,16 @@ FileFailure replace_whole(const std::string& path, std::string_view bytes) {
   DWORD attributes = ::GetFileAttributesW(name.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
     return directory_refused();
+  remove_leftovers_beside(name);
   Temporary temporary = write_temporary(name, bytes);
   if (temporary.handle == INVALID_HANDLE_VALUE)
     return failure(temporary.error, "cannot write the new file beside it");
   // An existing file's read-only mark goes to its replacement, as its permissions do on Linux.
-  DWORD kept =
-      attributes == INVALID_FILE_ATTRIBUTES ? FILE_ATTRIBUTE_NORMAL : attributes & FILE_ATTRIBUTE_READONLY;
-  bool moved =
-      ::MoveFileExW(temporary.name.c_str(), name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  DWORD error = ::GetLastError();
-  if (!moved) ::DeleteFileW(temporary.name.c_str());
-  ::CloseHandle(temporary.handle);
-  if (!moved) return failure(error, "cannot rename the new file over it");
-  ::SetFileAttributesW(name.c_str(), kept == 0 ? FILE_ATTRIBUTE_NORMAL : kept);
+  const bool read_only = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+  DWORD error = 0;
+  if (!move_into_place(temporary, name, read_only ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL, true,
+                       error))
+    return failure(error, "cannot rename the new file over it");
   return {};
 }
 
