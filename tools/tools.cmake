@@ -7,6 +7,7 @@ add_library(mojitsunagi_dic STATIC
   ${CMAKE_SOURCE_DIR}/tools/dic/arguments.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/check.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/command_files.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/compound_buckets.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/decoding.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/edict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/help.cpp
