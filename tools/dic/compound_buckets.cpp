@@ -46,7 +46,7 @@ std::string compound_text(const FirstCompound& compound) {
   return text;
 }
 
-void add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t tag) {
+std::uint16_t add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t tag) {
   const auto* text = reinterpret_cast<const unsigned char*>(compound);
   std::size_t length = character_bytes(text);
   std::uint16_t first = length == 2   ? static_cast<std::uint16_t>(text[0] << 8 | text[1])
@@ -60,7 +60,7 @@ void add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t 
       while ((step = character_bytes(text + length)) != 0) length += step;
       buckets.long_compounds.push_back({std::string(compound, length), tag, first});
       buckets.long_sorted = false;
-      return;
+      return first;
     }
     rest |= static_cast<std::uint64_t>(text[length]) << (8 * rest_bytes);
     if (step == 2) rest |= static_cast<std::uint64_t>(text[length + 1]) << (8 * (rest_bytes + 1));
@@ -80,6 +80,7 @@ void add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t 
   chunk.rests[chunk.used] = rest;
   chunk.tags[chunk.used] = tag;
   ++chunk.used;
+  return first;
 }
 
 std::vector<std::uint16_t> first_characters(const CompoundBuckets& buckets) {
@@ -144,6 +145,18 @@ std::size_t first_compounds_of(CompoundBuckets& buckets, std::uint16_t first,
     }
   }
   return found.size() - found_before;
+}
+
+std::size_t mark_first_compounds(CompoundBuckets& buckets, std::vector<bool>& first) {
+  std::vector<std::uint64_t> table;
+  std::vector<FirstCompound> found;
+  std::size_t compounds = 0;
+  for (std::uint16_t code : first_characters(buckets)) {
+    found.clear();
+    compounds += first_compounds_of(buckets, code, table, found);
+    for (const FirstCompound& compound : found) first[compound.tag] = true;
+  }
+  return compounds;
 }
 
 }  // namespace dic

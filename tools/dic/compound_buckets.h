@@ -55,9 +55,10 @@ struct CompoundBuckets {
   bool long_sorted = false;  // long_compounds ordered by character and text since the last add
 };
 
-// Adds one entry's compound (zero-terminated, as the reader leaves it) with the caller's tag.
-// Called for every entry in the order that decides which entry of a compound is its first.
-void add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t tag);
+// Adds one entry's compound (zero-terminated, as the reader leaves it) with the caller's tag, and
+// returns the code of its first character (rules::character_code). Called for every entry in the
+// order that decides which entry of a compound is its first.
+std::uint16_t add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t tag);
 
 // Every character that begins a compound added, in increasing code.
 std::vector<std::uint16_t> first_characters(const CompoundBuckets& buckets);
@@ -67,5 +68,9 @@ std::vector<std::uint16_t> first_characters(const CompoundBuckets& buckets);
 // from one call to the next so that it is allocated once.
 std::size_t first_compounds_of(CompoundBuckets& buckets, std::uint16_t first,
                                std::vector<std::uint64_t>& table, std::vector<FirstCompound>& found);
+
+// Sets first[tag] for the tag of each compound's first entry (first holds every tag added), and
+// returns how many compounds there are. Called by merge, which keeps those entries.
+std::size_t mark_first_compounds(CompoundBuckets& buckets, std::vector<bool>& first);
 
 }  // namespace dic

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "command_files.h"
+#include "compound_buckets.h"
 #include "dic.h"
 #include "loaded_file.h"
 #include "platform/dos/files.h"
@@ -11,7 +12,6 @@
 #include "words/dictionary_reader.h"
 
 namespace dic {
-namespace {}  // namespace
 
 int merge_command(const Arguments& arguments) {
   std::string output_path;
@@ -28,11 +28,24 @@ int merge_command(const Arguments& arguments) {
 
   OutputLock lock;
   if (!lock_output(output_path, lock)) return 2;
+  // Every entry's compound is gathered by its first character as its file is read, tagged with
+  // its number among the entries of all the files.
   std::vector<LoadedFile> files(inputs.size());
+  CompoundBuckets buckets;
   std::size_t total = 0;
+  std::size_t input_bytes = 0;
   for (std::size_t f = 0; f < inputs.size(); ++f) {
-    if (!load_file(inputs[f], files[f])) return 2;
-    total += files[f].entries.size();
+    bool loaded = load_file(inputs[f], files[f], [&](const char* compound) {
+      if (total < UINT32_MAX) add_compound(buckets, compound, static_cast<std::uint32_t>(total));
+      ++total;
+    });
+    if (!loaded) return 2;
+    if (total >= UINT32_MAX) {
+      std::fprintf(stderr, "mojitsunagi-dic: the files hold %zu entries or more, more than merge can count\n",
+                   std::size_t{UINT32_MAX});
+      return 2;
+    }
+    input_bytes += files[f].bytes.size();
     if (files[f].hidden > 0 && platform::same_file(inputs[f], output_path)) {
       // The game never loads them, but they are the player's: writing over the file would lose them.
       std::fprintf(stderr,
@@ -43,21 +56,17 @@ int merge_command(const Arguments& arguments) {
     }
   }
 
-  std::vector<const char*> compounds;
-  compounds.reserve(total);
-  for (const LoadedFile& file : files) {
-    for (const Entry& entry : file.entries) compounds.push_back(entry.compound);
-  }
-  std::vector<std::uint8_t> first;
-  std::size_t kept = mark_first_compounds(
-      total, [&compounds](std::size_t i) { return compounds[i]; }, first);
+  std::vector<bool> first(total, false);
+  std::size_t kept = mark_first_compounds(buckets, first);
+  // A line holds its entry's two pieces, which lie apart in the file, and seven bytes of quotes,
+  // comma and line end: room for every line without a move.
   std::string output;
-  output.reserve(total * 20);
+  output.reserve(input_bytes + 7 * total + 1);
   std::size_t done = 0;
   start_progress(total);
   for (const LoadedFile& file : files) {
     for (const Entry& entry : file.entries) {
-      if (first[done]) words::append_entry_line(output, entry.compound, entry.reading);
+      if (first[done]) words::append_entry_line(output, compound_of(file, entry), reading_of(file, entry));
       advance_progress(++done);
     }
   }

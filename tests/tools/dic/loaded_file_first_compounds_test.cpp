@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "compound_buckets.h"
 #include "loaded_file.h"
 
 namespace {
@@ -30,15 +31,18 @@ TEST(FirstCompounds, AreTheFirstOfEachCompoundAsTheGameComparesThem) {
     std::vector<bool> left_out(compounds.size());
     for (std::size_t i = 0; i < compounds.size(); ++i) left_out[i] = random() % 5 == 0;
 
-    std::vector<std::uint8_t> first;
-    std::size_t count = dic::mark_first_compounds(
-        compounds.size(), [&](std::size_t i) { return left_out[i] ? nullptr : compounds[i].c_str(); }, first);
+    dic::CompoundBuckets buckets;
+    for (std::size_t i = 0; i < compounds.size(); ++i) {
+      if (!left_out[i]) dic::add_compound(buckets, compounds[i].c_str(), static_cast<std::uint32_t>(i));
+    }
+    std::vector<bool> first(compounds.size(), false);
+    std::size_t count = dic::mark_first_compounds(buckets, first);
 
     std::set<std::string> seen;
     ASSERT_EQ(first.size(), compounds.size());
     for (std::size_t i = 0; i < compounds.size(); ++i) {
       bool expected = !left_out[i] && seen.insert(std::string(dic::game_text(compounds[i].c_str()))).second;
-      ASSERT_EQ(first[i] != 0, expected) << "round " << round << ", entry " << i;
+      ASSERT_EQ(first[i], expected) << "round " << round << ", entry " << i;
     }
     EXPECT_EQ(count, seen.size());
   }
