@@ -1,26 +1,53 @@
 #include "compound_buckets.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/text/encoding.h"
+#include "rules/characters.h"
 
 namespace dic {
 namespace {
 
-// Chunks allocated at once: about 200 KB.
-constexpr std::size_t slab_chunks = 256;
+// Bytes of a slab: a few hundred of the largest chunks.
+constexpr std::size_t slab_bytes = 1 << 20;
 
-CompoundChunk& chunk_at(CompoundBuckets& buckets, std::uint32_t number) {
-  return buckets.slabs[(number - 1) / slab_chunks][(number - 1) % slab_chunks];
+// Records in a bucket's first chunk, and in its largest.
+constexpr std::size_t first_chunk_records = 16;
+constexpr std::size_t largest_chunk_records = 512;
+
+// Bytes behind the first character that the integer holds.
+constexpr std::size_t keyed_bytes = 6;
+
+// Spreads the integers over the buckets (its top byte) and over a bucket's table (the bits below).
+constexpr std::uint64_t spread = 0x9E3779B97F4A7C15ull;
+
+CompoundRecord* records_of(CompoundChunk* chunk) {
+  return reinterpret_cast<CompoundRecord*>(chunk + 1);
 }
 
-std::uint32_t new_chunk(CompoundBuckets& buckets) {
-  if (buckets.chunks % slab_chunks == 0) buckets.slabs.emplace_back(new CompoundChunk[slab_chunks]);
-  std::uint32_t number = ++buckets.chunks;
-  CompoundChunk& chunk = chunk_at(buckets, number);
-  chunk.next = 0;
-  chunk.used = 0;
-  return number;
+// Appends a chunk to list, four times the size of the one before it up to the largest.
+void grow(CompoundBuckets& buckets, CompoundList& list) {
+  const std::size_t capacity =
+      list.last == nullptr ? first_chunk_records : std::min(4 * list.last->capacity, largest_chunk_records);
+  const std::size_t bytes = sizeof(CompoundChunk) + capacity * sizeof(CompoundRecord);
+  const std::size_t aligned =
+      (bytes + alignof(CompoundChunk) - 1) / alignof(CompoundChunk) * alignof(CompoundChunk);
+  if (buckets.slab_left < aligned) {
+    buckets.slabs.emplace_back(new std::byte[slab_bytes]);
+    buckets.slab_left = slab_bytes;
+  }
+  auto* chunk =
+      new (buckets.slabs.back().get() + (slab_bytes - buckets.slab_left)) CompoundChunk{nullptr, capacity};
+  buckets.slab_left -= aligned;
+  if (list.last == nullptr) {
+    list.first = chunk;
+  } else {
+    list.last->next = chunk;
+  }
+  list.last = chunk;
+  list.write = records_of(chunk);
+  list.end = list.write + capacity;
 }
 
 // Bytes of the character at text as the game's rules walk it (rules::character_length): 0 at
@@ -31,8 +58,22 @@ std::size_t character_bytes(const unsigned char* text) {
   return text[1] == 0 ? 0 : 2;
 }
 
-bool before(const LongCompound& a, const LongCompound& b) {
-  return a.first != b.first ? a.first < b.first : a.text < b.text;
+std::uint16_t code_of(const unsigned char* text, std::size_t bytes) {
+  return bytes == 2 ? static_cast<std::uint16_t>(text[0] << 8 | text[1]) : bytes == 1 ? text[0] : 0;
+}
+
+// The first entries of the long compounds, which the integers cannot tell apart: those with
+// equal text lie together once sorted, the first added first.
+void first_long_compounds(CompoundBuckets& buckets, const std::vector<bool>* wanted,
+                          std::vector<FirstCompound>& found) {
+  std::vector<LongCompound>& longs = buckets.long_compounds;
+  std::stable_sort(longs.begin(), longs.end(),
+                   [](const LongCompound& a, const LongCompound& b) { return a.text < b.text; });
+  for (std::size_t i = 0; i < longs.size(); ++i) {
+    if (i > 0 && longs[i].text == longs[i - 1].text) continue;
+    if (wanted == nullptr || (*wanted)[longs[i].first])
+      found.push_back({longs[i].first, longs[i].tag, 0, longs[i].text});
+  }
 }
 
 }  // namespace
@@ -42,121 +83,96 @@ std::string compound_text(const FirstCompound& compound) {
   std::string text;
   if (compound.first > 0xFF) text += static_cast<char>(compound.first >> 8);
   if (compound.first != 0) text += static_cast<char>(compound.first & 0xFF);
-  for (std::uint64_t rest = compound.rest; rest != 0; rest >>= 8) text += static_cast<char>(rest & 0xFF);
+  for (std::uint64_t rest = compound.key >> 16; rest != 0; rest >>= 8) text += static_cast<char>(rest & 0xFF);
   return text;
+}
+
+std::uint16_t last_character_code(const FirstCompound& compound) {
+  if (!compound.long_text.empty())
+    return rules::character_code(rules::last_character(compound.long_text.data()));
+  unsigned char rest[keyed_bytes + 2] = {};
+  for (std::size_t i = 0; i < keyed_bytes; ++i)
+    rest[i] = static_cast<unsigned char>(compound.key >> (16 + 8 * i));
+  std::uint16_t last = compound.first;
+  for (std::size_t at = 0, bytes; (bytes = character_bytes(rest + at)) != 0; at += bytes)
+    last = code_of(rest + at, bytes);
+  return last;
 }
 
 std::uint16_t add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t tag) {
   const auto* text = reinterpret_cast<const unsigned char*>(compound);
   std::size_t length = character_bytes(text);
-  std::uint16_t first = length == 2   ? static_cast<std::uint16_t>(text[0] << 8 | text[1])
-                        : length == 1 ? text[0]
-                                      : 0;
-  std::uint64_t rest = 0;
-  std::size_t rest_bytes = 0;
+  const std::uint16_t first = code_of(text, length);
+  std::uint64_t key = first;
+  std::size_t keyed = 0;
   for (std::size_t step; (step = character_bytes(text + length)) != 0; length += step) {
-    if (rest_bytes + step > 8) {
+    if (keyed + step > keyed_bytes) {
       // Too long for the integer: the rest of the text is walked for its end, and kept whole.
       while ((step = character_bytes(text + length)) != 0) length += step;
       buckets.long_compounds.push_back({std::string(compound, length), tag, first});
-      buckets.long_sorted = false;
       return first;
     }
-    rest |= static_cast<std::uint64_t>(text[length]) << (8 * rest_bytes);
-    if (step == 2) rest |= static_cast<std::uint64_t>(text[length + 1]) << (8 * (rest_bytes + 1));
-    rest_bytes += step;
+    key |= static_cast<std::uint64_t>(text[length]) << (16 + 8 * keyed);
+    if (step == 2) key |= static_cast<std::uint64_t>(text[length + 1]) << (24 + 8 * keyed);
+    keyed += step;
   }
-  std::uint32_t& tail = buckets.tails[first];
-  if (tail == 0 || chunk_at(buckets, tail).used == chunk_entries) {
-    std::uint32_t number = new_chunk(buckets);
-    if (tail == 0) {
-      buckets.heads[first] = number;
-    } else {
-      chunk_at(buckets, tail).next = number;
-    }
-    tail = number;
-  }
-  CompoundChunk& chunk = chunk_at(buckets, tail);
-  chunk.rests[chunk.used] = rest;
-  chunk.tags[chunk.used] = tag;
-  ++chunk.used;
+  CompoundList& list = buckets.lists[(key * spread) >> 56];
+  if (list.write == list.end) grow(buckets, list);
+  *list.write++ = {static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32), tag};
+  // The bucket's next cache line, asked for long before the bucket's next entry comes.
+  __builtin_prefetch(list.write + 5, 1);
+  ++list.entries;
   return first;
 }
 
-std::vector<std::uint16_t> first_characters(const CompoundBuckets& buckets) {
-  std::vector<bool> begins(0x10000, false);
-  for (std::size_t code = 0; code < 0x10000; ++code) begins[code] = buckets.heads[code] != 0;
-  for (const LongCompound& compound : buckets.long_compounds) begins[compound.first] = true;
-  std::vector<std::uint16_t> codes;
-  for (std::size_t code = 0; code < 0x10000; ++code) {
-    if (begins[code]) codes.push_back(static_cast<std::uint16_t>(code));
+void first_compounds_in(CompoundBuckets& buckets, std::size_t bucket, const std::vector<bool>* wanted,
+                        std::vector<std::uint64_t>& table, std::vector<FirstCompound>& found) {
+  if (bucket == compound_buckets) {
+    first_long_compounds(buckets, wanted, found);
+    return;
   }
-  return codes;
-}
-
-std::size_t first_compounds_of(CompoundBuckets& buckets, std::uint16_t first,
-                               std::vector<std::uint64_t>& table, std::vector<FirstCompound>& found) {
-  const std::size_t found_before = found.size();
-  std::size_t entries = 0;
-  for (std::uint32_t n = buckets.heads[first]; n != 0; n = chunk_at(buckets, n).next) {
-    entries += chunk_at(buckets, n).used;
+  const CompoundList& list = buckets.lists[bucket];
+  if (list.entries == 0) return;
+  // Open addressing on the integers themselves, at most two thirds full; the integer 0 (the
+  // compound without a character) is no slot's, as 0 marks a free slot.
+  std::size_t size = 4;
+  int bits = 2;
+  while (size < list.entries + list.entries / 2) {
+    size *= 2;
+    ++bits;
   }
-  if (entries > 0) {
-    // Open addressing on the rests themselves, at most two thirds full; the rest 0 (a compound of
-    // one character) is no slot's, as 0 marks a free slot.
-    std::size_t size = 4;
-    while (size < entries + entries / 2) size *= 2;
-    int shift = 64;
-    for (std::size_t s = size; s > 1; s /= 2) --shift;
-    if (table.size() < size) table.resize(size);
-    std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(size), 0);
-    const std::size_t mask = size - 1;
-    bool one_character = false;
-    for (std::uint32_t n = buckets.heads[first]; n != 0;) {
-      const CompoundChunk& chunk = chunk_at(buckets, n);
-      for (std::uint32_t i = 0; i < chunk.used; ++i) {
-        const std::uint64_t rest = chunk.rests[i];
-        if (rest == 0) {
-          if (one_character) continue;
-          one_character = true;
-        } else {
-          std::size_t slot = static_cast<std::size_t>((rest * 0x9E3779B97F4A7C15ull) >> shift);
-          while (table[slot] != 0 && table[slot] != rest) slot = (slot + 1) & mask;
-          if (table[slot] == rest) continue;
-          table[slot] = rest;
-        }
-        found.push_back({first, chunk.tags[i], rest, {}});
+  if (table.size() < size) table.resize(size);
+  std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(size), 0);
+  const std::size_t mask = size - 1;
+  bool empty_seen = false;
+  std::size_t left = list.entries;
+  for (CompoundChunk* chunk = list.first; chunk != nullptr; chunk = chunk->next) {
+    // The next chunk lies elsewhere: its first records are on their way while this one is read.
+    if (chunk->next != nullptr) __builtin_prefetch(chunk->next);
+    const CompoundRecord* records = records_of(chunk);
+    const std::size_t count = std::min(left, chunk->capacity);
+    left -= count;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::uint64_t key = records[i].key_low | static_cast<std::uint64_t>(records[i].key_high) << 32;
+      const auto first = static_cast<std::uint16_t>(key);
+      if (wanted != nullptr && !(*wanted)[first]) continue;
+      if (key == 0) {
+        if (empty_seen) continue;
+        empty_seen = true;
+      } else {
+        std::size_t slot = static_cast<std::size_t>((key * spread) >> (56 - bits)) & mask;
+        while (table[slot] != 0 && table[slot] != key) slot = (slot + 1) & mask;
+        if (table[slot] == key) continue;
+        table[slot] = key;
       }
-      n = chunk.next;
+      found.push_back({first, records[i].tag, key, {}});
     }
   }
-  if (!buckets.long_compounds.empty()) {
-    std::vector<LongCompound>& longs = buckets.long_compounds;
-    if (!buckets.long_sorted) {
-      std::stable_sort(longs.begin(), longs.end(), before);
-      buckets.long_sorted = true;
-    }
-    auto at = std::lower_bound(
-        longs.begin(), longs.end(), first,
-        [](const LongCompound& compound, std::uint16_t code) { return compound.first < code; });
-    for (auto previous = longs.end(); at != longs.end() && at->first == first; previous = at++) {
-      if (previous != longs.end() && previous->text == at->text) continue;
-      found.push_back({first, at->tag, 0, at->text});
-    }
-  }
-  return found.size() - found_before;
 }
 
 std::size_t mark_first_compounds(CompoundBuckets& buckets, std::vector<bool>& first) {
-  std::vector<std::uint64_t> table;
-  std::vector<FirstCompound> found;
-  std::size_t compounds = 0;
-  for (std::uint16_t code : first_characters(buckets)) {
-    found.clear();
-    compounds += first_compounds_of(buckets, code, table, found);
-    for (const FirstCompound& compound : found) first[compound.tag] = true;
-  }
-  return compounds;
+  return visit_first_compounds(buckets, nullptr,
+                               [&first](const FirstCompound& compound) { first[compound.tag] = true; });
 }
 
 }  // namespace dic

@@ -1,11 +1,12 @@
 #pragma once
-// Every entry's compound gathered by its first character, for the commands that count compounds as
-// the game compares them (game_text in loaded_file.h): stats, next and merge. A compound of up to
-// eight bytes behind its first character is kept as those bytes in one integer (none of them is
-// zero, so the integer tells the compound apart), in file order in its character's chunks, 12
-// bytes an entry. Finding the first entry of each compound then goes through one character's
-// compounds at a time, in a table small enough to stay in the cache, where one table of all the
-// compounds would be read at random for every entry.
+// Every entry's compound gathered into buckets, for the commands that count compounds as the
+// game compares them (game_text in loaded_file.h): stats, next and merge. A compound of up to six
+// bytes behind its first character is one integer, its first character's code and those bytes
+// (none of them is zero, so the integer tells the compound apart); it goes with the caller's tag,
+// 12 bytes an entry, into one of a few hundred buckets chosen by the integer, in the order added.
+// Writing the entries so stays in the cache while the file is read, and finding each compound's
+// first entry then goes through one bucket at a time, in a table that fits the cache too, where
+// one table of all the compounds would be read at random for every entry.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,44 +16,61 @@
 
 namespace dic {
 
-// One compound's first entry, as first_compounds_of finds it.
+// One compound's first entry, as first_compounds_in finds it.
 struct FirstCompound {
-  std::uint16_t first = 0;     // code of its first character (rules::character_code), 0 when it has none
-  std::uint32_t tag = 0;       // what add_compound was given with the entry
-  std::uint64_t rest = 0;      // the bytes behind the first character, the first of them lowest, up to eight
-  std::string_view long_text;  // the whole compound when more bytes follow its first character; else empty
+  std::uint16_t first = 0;  // code of its first character (rules::character_code), 0 when it has none
+  std::uint32_t tag = 0;    // what add_compound was given with the entry
+  // The first character's code in the low 16 bits and the bytes behind it above, the first of them
+  // lowest, when there are at most six of them; else 0, and long_text holds the whole compound.
+  std::uint64_t key = 0;
+  std::string_view long_text;
 };
 
 // The compound's text again, as game_text gives it.
 std::string compound_text(const FirstCompound& compound);
 
-// Entries in one chunk of a character's list: a few hundred bytes, so that a character with few
-// compounds wastes little.
-inline constexpr std::size_t chunk_entries = 64;
+// Code of the compound's last character (rules::character_code of rules::last_character), 0
+// when it has none.
+std::uint16_t last_character_code(const FirstCompound& compound);
 
-struct CompoundChunk {
-  std::uint64_t rests[chunk_entries];
-  std::uint32_t tags[chunk_entries];
-  std::uint32_t next;  // number of the chunk behind it, 0 for none
-  std::uint32_t used;
+// One entry in its bucket: the integer in two halves, so that an entry takes 12 bytes, and the tag.
+struct CompoundRecord {
+  std::uint32_t key_low;
+  std::uint32_t key_high;
+  std::uint32_t tag;
 };
 
-// A compound of more than eight bytes behind its first character: rare, kept whole.
+// A piece of a bucket, its records right behind it. A bucket's first pieces are small, so that
+// a small file wastes little, and its later ones larger.
+struct CompoundChunk {
+  CompoundChunk* next;
+  std::size_t capacity;  // records
+};
+
+// Where one bucket stands.
+struct CompoundList {
+  CompoundRecord* write = nullptr;  // the next record's place in the last chunk
+  CompoundRecord* end = nullptr;    // the end of the last chunk
+  CompoundChunk* first = nullptr;
+  CompoundChunk* last = nullptr;
+  std::size_t entries = 0;
+};
+
+// A compound of more than six bytes behind its first character: rare, kept whole.
 struct LongCompound {
   std::string text;
   std::uint32_t tag;
   std::uint16_t first;
 };
 
+// Buckets of the integers; the compounds too long for one make a bucket of their own behind them.
+inline constexpr std::size_t compound_buckets = 256;
+
 struct CompoundBuckets {
-  // Each character's first and last chunk (chunk numbers from 1; 0 while it has none).
-  std::vector<std::uint32_t> heads = std::vector<std::uint32_t>(0x10000, 0);
-  std::vector<std::uint32_t> tails = std::vector<std::uint32_t>(0x10000, 0);
-  // The chunks, in slabs that never move: chunk n is slabs[(n - 1) / slab_chunks][(n - 1) % slab_chunks].
-  std::vector<std::unique_ptr<CompoundChunk[]>> slabs;
-  std::uint32_t chunks = 0;
-  std::vector<LongCompound> long_compounds;  // in the order they were added
-  bool long_sorted = false;  // long_compounds ordered by character and text since the last add
+  std::vector<CompoundList> lists = std::vector<CompoundList>(compound_buckets);
+  std::vector<std::unique_ptr<std::byte[]>> slabs;  // the chunks, carved from slabs that never move
+  std::size_t slab_left = 0;                        // bytes not yet carved from the last slab
+  std::vector<LongCompound> long_compounds;         // in the order they were added
 };
 
 // Adds one entry's compound (zero-terminated, as the reader leaves it) with the caller's tag, and
@@ -60,14 +78,29 @@ struct CompoundBuckets {
 // order that decides which entry of a compound is its first.
 std::uint16_t add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t tag);
 
-// Every character that begins a compound added, in increasing code.
-std::vector<std::uint16_t> first_characters(const CompoundBuckets& buckets);
+// The first entry of each compound of bucket (below compound_buckets, or equal to it for the long
+// compounds) whose first character wanted holds (every one when wanted is null), appended to
+// found; compounds of different buckets are never the same. table is the caller's scratch space,
+// kept from one bucket to the next so that it is allocated once.
+void first_compounds_in(CompoundBuckets& buckets, std::size_t bucket, const std::vector<bool>* wanted,
+                        std::vector<std::uint64_t>& table, std::vector<FirstCompound>& found);
 
-// The first entry of each compound that begins with the character whose code is first, appended
-// to found (in no particular order); returns how many. table is the caller's scratch space, kept
-// from one call to the next so that it is allocated once.
-std::size_t first_compounds_of(CompoundBuckets& buckets, std::uint16_t first,
-                               std::vector<std::uint64_t>& table, std::vector<FirstCompound>& found);
+// Calls visit(const FirstCompound&) for the first entry of each compound whose first character
+// wanted holds (every one when it is null), bucket by bucket (not in the order added); returns
+// how many.
+template <typename Visit>
+std::size_t visit_first_compounds(CompoundBuckets& buckets, const std::vector<bool>* wanted, Visit visit) {
+  std::vector<std::uint64_t> table;
+  std::vector<FirstCompound> found;
+  std::size_t compounds = 0;
+  for (std::size_t bucket = 0; bucket <= compound_buckets; ++bucket) {
+    found.clear();
+    first_compounds_in(buckets, bucket, wanted, table, found);
+    compounds += found.size();
+    for (const FirstCompound& compound : found) visit(compound);
+  }
+  return compounds;
+}
 
 // Sets first[tag] for the tag of each compound's first entry (first holds every tag added), and
 // returns how many compounds there are. Called by merge, which keeps those entries.

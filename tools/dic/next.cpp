@@ -42,13 +42,9 @@ int next_command(const Arguments& arguments) {
     return finish_output() ? 1 : 2;
   }
   std::vector<std::size_t> beginning_with(0x10000, 0);
-  std::vector<std::uint64_t> table;
-  std::vector<FirstCompound> found;
-  for (std::uint16_t first : first_characters(buckets)) {
-    if (!wanted[first]) continue;
-    found.clear();
-    beginning_with[first] = first_compounds_of(buckets, first, table, found);
-  }
+  visit_first_compounds(buckets, &wanted, [&beginning_with](const FirstCompound& compound) {
+    ++beginning_with[compound.first];
+  });
 
   std::size_t answered = 0;
   for (const Candidate& candidate : candidates) {

@@ -78,20 +78,13 @@ bool count(const std::string& path, int max_chars, Stats& stats) {
                  most_entries);
     return false;
   }
-  std::vector<std::uint64_t> table;
-  std::vector<FirstCompound> found;
-  for (std::uint16_t first : first_characters(buckets)) {
-    found.clear();
-    stats.distinct += first_compounds_of(buckets, first, table, found);
-    if (rules::is_kanji(first)) stats.kanji[first].begin += found.size();
-    for (const FirstCompound& compound : found) {
-      if ((compound.tag & 1) == 0) continue;
-      const std::string text = compound_text(compound);
-      KanjiCounts& last = stats.kanji[rules::character_code(rules::last_character(text.c_str()))];
-      ++last.end;
-      offer_example(last, compound.tag >> 1, compound);
-    }
-  }
+  stats.distinct = visit_first_compounds(buckets, nullptr, [&stats](const FirstCompound& compound) {
+    if (rules::is_kanji(compound.first)) ++stats.kanji[compound.first].begin;
+    if ((compound.tag & 1) == 0) return;
+    KanjiCounts& last = stats.kanji[last_character_code(compound)];
+    ++last.end;
+    offer_example(last, compound.tag >> 1, compound);
+  });
   for (std::size_t code = 0; code < stats.kanji.size(); ++code) {
     const KanjiCounts& counts = stats.kanji[code];
     if (counts.end > 0) ++stats.kanji_ending;
