@@ -26,10 +26,11 @@ CompoundRecord* records_of(CompoundChunk* chunk) {
   return reinterpret_cast<CompoundRecord*>(chunk + 1);
 }
 
-// Appends a chunk to list, four times the size of the one before it up to the largest.
-void grow(CompoundBuckets& buckets, CompoundList& list) {
+// Appends a chunk to a bucket, four times the size of the one before it up to the largest.
+void grow(CompoundBuckets& buckets, std::size_t bucket) {
+  CompoundChunk*& last = buckets.last_chunks[bucket];
   const std::size_t capacity =
-      list.last == nullptr ? first_chunk_records : std::min(4 * list.last->capacity, largest_chunk_records);
+      last == nullptr ? first_chunk_records : std::min(4 * last->capacity, largest_chunk_records);
   const std::size_t bytes = sizeof(CompoundChunk) + capacity * sizeof(CompoundRecord);
   const std::size_t aligned =
       (bytes + alignof(CompoundChunk) - 1) / alignof(CompoundChunk) * alignof(CompoundChunk);
@@ -40,14 +41,13 @@ void grow(CompoundBuckets& buckets, CompoundList& list) {
   auto* chunk =
       new (buckets.slabs.back().get() + (slab_bytes - buckets.slab_left)) CompoundChunk{nullptr, capacity};
   buckets.slab_left -= aligned;
-  if (list.last == nullptr) {
-    list.first = chunk;
+  if (last == nullptr) {
+    buckets.first_chunks[bucket] = chunk;
   } else {
-    list.last->next = chunk;
+    last->next = chunk;
   }
-  list.last = chunk;
-  list.write = records_of(chunk);
-  list.end = list.write + capacity;
+  last = chunk;
+  buckets.lists[bucket] = {records_of(chunk), records_of(chunk) + capacity};
 }
 
 // Bytes of the character at text as the game's rules walk it (rules::character_length): 0 at
@@ -116,12 +116,12 @@ std::uint16_t add_compound(CompoundBuckets& buckets, const char* compound, std::
     if (step == 2) key |= static_cast<std::uint64_t>(text[length + 1]) << (24 + 8 * keyed);
     keyed += step;
   }
-  CompoundList& list = buckets.lists[(key * spread) >> 56];
-  if (list.write == list.end) grow(buckets, list);
+  const std::size_t bucket = (key * spread) >> (64 - compound_bucket_bits);
+  CompoundList& list = buckets.lists[bucket];
+  if (list.write == list.end) grow(buckets, bucket);
   *list.write++ = {static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32), tag};
   // The bucket's next cache line, asked for long before the bucket's next entry comes.
   __builtin_prefetch(list.write + 5, 1);
-  ++list.entries;
   return first;
 }
 
@@ -131,13 +131,19 @@ void first_compounds_in(CompoundBuckets& buckets, std::size_t bucket, const std:
     first_long_compounds(buckets, wanted, found);
     return;
   }
-  const CompoundList& list = buckets.lists[bucket];
-  if (list.entries == 0) return;
+  // Every chunk is full but the last, which is full up to where the writing stands.
+  std::size_t entries = 0;
+  for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
+    entries += chunk->next != nullptr
+                   ? chunk->capacity
+                   : static_cast<std::size_t>(buckets.lists[bucket].write - records_of(chunk));
+  }
+  if (entries == 0) return;
   // Open addressing on the integers themselves, at most two thirds full; the integer 0 (the
   // compound without a character) is no slot's, as 0 marks a free slot.
   std::size_t size = 4;
   int bits = 2;
-  while (size < list.entries + list.entries / 2) {
+  while (size < entries + entries / 2) {
     size *= 2;
     ++bits;
   }
@@ -145,8 +151,8 @@ void first_compounds_in(CompoundBuckets& buckets, std::size_t bucket, const std:
   std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(size), 0);
   const std::size_t mask = size - 1;
   bool empty_seen = false;
-  std::size_t left = list.entries;
-  for (CompoundChunk* chunk = list.first; chunk != nullptr; chunk = chunk->next) {
+  std::size_t left = entries;
+  for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
     // The next chunk lies elsewhere: its first records are on their way while this one is read.
     if (chunk->next != nullptr) __builtin_prefetch(chunk->next);
     const CompoundRecord* records = records_of(chunk);
@@ -160,7 +166,7 @@ void first_compounds_in(CompoundBuckets& buckets, std::size_t bucket, const std:
         if (empty_seen) continue;
         empty_seen = true;
       } else {
-        std::size_t slot = static_cast<std::size_t>((key * spread) >> (56 - bits)) & mask;
+        std::size_t slot = static_cast<std::size_t>((key * spread) >> (64 - compound_bucket_bits - bits)) & mask;
         while (table[slot] != 0 && table[slot] != key) slot = (slot + 1) & mask;
         if (table[slot] == key) continue;
         table[slot] = key;

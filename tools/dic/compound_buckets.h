@@ -47,13 +47,11 @@ struct CompoundChunk {
   std::size_t capacity;  // records
 };
 
-// Where one bucket stands.
+// Where one bucket's writing stands: the next record's place in its last chunk, and that chunk's
+// end. Kept apart from the rest of the bucket, as every entry added reads and moves it.
 struct CompoundList {
-  CompoundRecord* write = nullptr;  // the next record's place in the last chunk
-  CompoundRecord* end = nullptr;    // the end of the last chunk
-  CompoundChunk* first = nullptr;
-  CompoundChunk* last = nullptr;
-  std::size_t entries = 0;
+  CompoundRecord* write = nullptr;
+  CompoundRecord* end = nullptr;
 };
 
 // A compound of more than six bytes behind its first character: rare, kept whole.
@@ -64,10 +62,13 @@ struct LongCompound {
 };
 
 // Buckets of the integers; the compounds too long for one make a bucket of their own behind them.
-inline constexpr std::size_t compound_buckets = 256;
+inline constexpr int compound_bucket_bits = 8;
+inline constexpr std::size_t compound_buckets = std::size_t{1} << compound_bucket_bits;
 
 struct CompoundBuckets {
   std::vector<CompoundList> lists = std::vector<CompoundList>(compound_buckets);
+  std::vector<CompoundChunk*> first_chunks = std::vector<CompoundChunk*>(compound_buckets, nullptr);
+  std::vector<CompoundChunk*> last_chunks = std::vector<CompoundChunk*>(compound_buckets, nullptr);
   std::vector<std::unique_ptr<std::byte[]>> slabs;  // the chunks, carved from slabs that never move
   std::size_t slab_left = 0;                        // bytes not yet carved from the last slab
   std::vector<LongCompound> long_compounds;         // in the order they were added

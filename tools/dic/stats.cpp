@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,6 +26,9 @@ struct KanjiCounts {
   std::size_t begin = 0;          // distinct compounds of the file that begin with it
   std::size_t end = 0;            // distinct compounds a player can type that end with it
   std::vector<Example> examples;  // the first of those, in file order
+  // The entry of the last example once there are examples_kept: a later compound is passed by
+  // without a look at them.
+  std::size_t last_example = SIZE_MAX;
 };
 
 // Compounds shown beside a dead end: enough to pick one to play, few enough for one line.
@@ -47,11 +51,13 @@ constexpr std::size_t most_entries = std::size_t{1} << 31;
 
 // Keeps compound among the examples of the kanji when it stands before one of them in the file.
 void offer_example(KanjiCounts& counts, std::size_t entry, const FirstCompound& compound) {
+  if (entry > counts.last_example) return;
   auto later = std::find_if(counts.examples.begin(), counts.examples.end(),
                             [entry](const Example& example) { return example.entry > entry; });
   if (later == counts.examples.end() && counts.examples.size() == examples_kept) return;
   counts.examples.insert(later, {entry, compound_text(compound)});
   if (counts.examples.size() > examples_kept) counts.examples.pop_back();
+  if (counts.examples.size() == examples_kept) counts.last_example = counts.examples.back().entry;
 }
 
 // Counts as the game plays: the computer answers with any entry it loaded, whatever its form,
