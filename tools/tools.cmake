@@ -14,7 +14,6 @@ add_library(mojitsunagi_dic STATIC
   ${CMAKE_SOURCE_DIR}/tools/dic/import.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/jmdict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/list.cpp
-  ${CMAKE_SOURCE_DIR}/tools/dic/loaded_file.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/merge.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/next.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/output.cpp

@@ -78,6 +78,12 @@ void first_long_compounds(CompoundBuckets& buckets, const std::vector<bool>* wan
 
 }  // namespace
 
+std::string_view game_text(const char* text) {
+  std::size_t length = 0;
+  for (std::size_t step; (step = rules::character_length(text + length)) != 0;) length += step;
+  return {text, length};
+}
+
 std::string compound_text(const FirstCompound& compound) {
   if (!compound.long_text.empty()) return std::string(compound.long_text);
   std::string text;
@@ -166,7 +172,8 @@ void first_compounds_in(CompoundBuckets& buckets, std::size_t bucket, const std:
         if (empty_seen) continue;
         empty_seen = true;
       } else {
-        std::size_t slot = static_cast<std::size_t>((key * spread) >> (64 - compound_bucket_bits - bits)) & mask;
+        std::size_t slot =
+            static_cast<std::size_t>((key * spread) >> (64 - compound_bucket_bits - bits)) & mask;
         while (table[slot] != 0 && table[slot] != key) slot = (slot + 1) & mask;
         if (table[slot] == key) continue;
         table[slot] = key;

@@ -1,6 +1,6 @@
 #pragma once
 // Every entry's compound gathered into buckets, for the commands that count compounds as the
-// game compares them (game_text in loaded_file.h): stats, next and merge. A compound of up to six
+// game compares them (game_text): stats, next and merge. A compound of up to six
 // bytes behind its first character is one integer, its first character's code and those bytes
 // (none of them is zero, so the integer tells the compound apart); it goes with the caller's tag,
 // 12 bytes an entry, into one of a few hundred buckets chosen by the integer, in the order added.
@@ -15,6 +15,10 @@
 #include <vector>
 
 namespace dic {
+
+// The characters of text as the game's comparisons see them: up to its zero, or up to a lead byte
+// right before it. Two compounds are the same for the game when these are equal.
+std::string_view game_text(const char* text);
 
 // One compound's first entry, as first_compounds_in finds it.
 struct FirstCompound {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "compound_buckets.h"
-#include "loaded_file.h"
 
 namespace {
 
