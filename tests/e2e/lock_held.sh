@@ -8,10 +8,15 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 sjis '"日本","にっぽん"\r\n\x1a' >"$work/wordlink.dic"
 yellow="255,255,0"
 
+# Until another flock cannot have the lock, the holder does not hold it yet.
 hold_lock() {
   flock "$work/wordlink.dic" sleep 8 &
   holder=$!
-  sleep 0.3
+  local started=$SECONDS
+  while flock -n "$work/wordlink.dic" true; do
+    ((SECONDS - started < wait_seconds)) || fail "flock never took the lock"
+    sleep 0.05
+  done
 }
 
 # True when the bottom text row shows red text (the warning that the file lacks compounds).
@@ -29,12 +34,19 @@ await_pixel menu 300 230 "0,0,255"
 
 # おしえる 学校; the lock is taken before its reading is entered, so the save waits for it.
 click 400 344
-sleep 0.5
+await_field teach_field 28:15
 type_line "学校"
+bind_keys "がっこう"
+capture reading-before || fail "no screenshot"
+before=$(field_text reading-before)
 xdotool type --delay 100 "がっこう"
+started=$SECONDS
+until capture reading && [[ $(field_text reading) != "$before" ]]; do
+  ((SECONDS - started < wait_seconds)) || fail "the reading never showed in its field (see $work/reading.png)"
+  sleep 0.2
+done
 hold_lock
 xdotool key Return
-sleep 0.5
 # The hand's yellow nail lies just under the pointer's tip: each move is seen in the window. (A
 # screenshot takes a few hundred milliseconds itself; bench/lock_wait_pointer.sh times the hand.)
 worst=0

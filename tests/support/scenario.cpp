@@ -238,6 +238,10 @@ void end_of_test(bool passed) {
   folders_of_this_test.clear();
 }
 
+void remove_when_passed(const std::string& folder) {
+  folders_of_this_test.push_back(folder);
+}
+
 Outcome run(const Story& story, const std::function<void()>& body, int timeout_seconds) {
   Outcome outcome;
   auto prepare = [&] {

@@ -95,6 +95,10 @@ Outcome run(const Story& story, const std::function<void()>& body, int timeout_s
 // it passed, and kept for inspection (their paths in the outcomes) when it failed.
 void end_of_test(bool passed);
 
+// A folder the running test made itself (outside a scenario), removed with the test's scenario
+// folders when it passes.
+void remove_when_passed(const std::string& folder);
+
 // Runs the whole program with these command-line arguments.
 Outcome run_game(const Story& story, const std::vector<std::string>& arguments = {},
                  int timeout_seconds = 60);

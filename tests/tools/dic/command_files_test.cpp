@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "dic_binary.h"
 #include "dic_story.h"
 #include "support/default_dictionary.h"
 
@@ -20,15 +21,12 @@ using dic_story::run_dic;
 using scenario::Outcome;
 using scenario::Story;
 
-// A FIFO with no writer, in a folder of its own (made once for all cases).
-const std::string& fifo_path() {
-  static const std::string path = [] {
-    std::string folder = ::testing::TempDir() + "dic-fifo-XXXXXX";
-    if (::mkdtemp(folder.data()) == nullptr) return std::string();
-    std::string fifo = folder + "/pipe";
-    return ::mkfifo(fifo.c_str(), 0600) == 0 ? fifo : std::string();
-  }();
-  return path;
+// A FIFO with no writer, in a folder of the test's own.
+std::string make_fifo() {
+  const std::string folder = dic_binary::make_folder("dic-fifo");
+  if (folder.empty()) return "";
+  std::string fifo = folder + "/pipe";
+  return ::mkfifo(fifo.c_str(), 0600) == 0 ? fifo : std::string();
 }
 
 // The kind of what stands at path, by its mode bits (0 when nothing does).
@@ -58,12 +56,13 @@ std::string case_name(const ::testing::TestParamInfo<Refusal>& info) {
 }
 
 TEST_P(DicRefusesWhatIsNoFile, WithAClearMessageAndExitTwoAndNothingReplaced) {
-  ASSERT_FALSE(fifo_path().empty());
+  const std::string fifo = make_fifo();
+  ASSERT_FALSE(fifo.empty());
   dic::Arguments arguments = GetParam().arguments;
   for (std::string& argument : arguments) {
-    if (argument == "FIFO") argument = fifo_path();
+    if (argument == "FIFO") argument = fifo;
   }
-  const std::string named = GetParam().named == "FIFO" ? fifo_path() : GetParam().named;
+  const std::string named = GetParam().named == "FIFO" ? fifo : GetParam().named;
   const unsigned kind = kind_of(named);
   Story story = Story{}
                     .file("d.dic", default_dictionary::entry_line("日本", "にほん") + "\x1A")
@@ -118,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, DicRefusesWhatIsNoFile,
                          case_name);
 
 TEST(DicOutput, ALinkToARegularFileStaysAllowedAndItsTargetIsReplaced) {
-  std::string folder = ::testing::TempDir() + "dic-link-XXXXXX";
-  ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+  const std::string folder = dic_binary::make_folder("dic-link");
+  ASSERT_FALSE(folder.empty());
   std::ofstream(folder + "/real.dic", std::ios::binary) << "old";
   ASSERT_EQ(::symlink("real.dic", (folder + "/link.dic").c_str()), 0);
   Outcome outcome = run_dic(Story{}.file("words.txt", "学校\tがっこう\n"),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dic.h"
+#include "support/scenario.h"
 
 namespace dic_binary {
 
@@ -28,10 +29,13 @@ inline void write_whole(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// A new empty folder under the test's temporary directory; empty when it cannot be made.
-inline std::string make_folder() {
-  std::string folder = ::testing::TempDir() + "dic-XXXXXX";
-  return ::mkdtemp(folder.data()) != nullptr ? folder : "";
+// A new empty folder under the test's temporary directory, removed when the test passes; empty
+// when it cannot be made.
+inline std::string make_folder(const std::string& prefix = "dic") {
+  std::string folder = ::testing::TempDir() + prefix + "-XXXXXX";
+  if (::mkdtemp(folder.data()) == nullptr) return "";
+  scenario::remove_when_passed(folder);
+  return folder;
 }
 
 // In a child: the working folder and the arguments; never returns.
