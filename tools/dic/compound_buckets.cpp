@@ -22,8 +22,17 @@ constexpr std::size_t keyed_bytes = 6;
 // Spreads the integers over the buckets (its top byte) and over a bucket's table (the bits below).
 constexpr std::uint64_t spread = 0x9E3779B97F4A7C15ull;
 
-CompoundRecord* records_of(CompoundChunk* chunk) {
-  return reinterpret_cast<CompoundRecord*>(chunk + 1);
+std::uint32_t* entries_of(CompoundChunk* chunk) {
+  return reinterpret_cast<std::uint32_t*>(chunk + 1);
+}
+
+// 32-bit words an entry of bucket takes, and those of its integer.
+std::size_t key_words(std::size_t bucket) {
+  return bucket < narrow_buckets ? 1 : 2;
+}
+
+std::size_t entry_words(const CompoundBuckets& buckets, std::size_t bucket) {
+  return key_words(bucket) + (buckets.tagged ? 1 : 0);
 }
 
 // Appends a chunk to a bucket, four times the size of the one before it up to the largest.
@@ -31,7 +40,8 @@ void grow(CompoundBuckets& buckets, std::size_t bucket) {
   CompoundChunk*& last = buckets.last_chunks[bucket];
   const std::size_t capacity =
       last == nullptr ? first_chunk_records : std::min(4 * last->capacity, largest_chunk_records);
-  const std::size_t bytes = sizeof(CompoundChunk) + capacity * sizeof(CompoundRecord);
+  const std::size_t bytes =
+      sizeof(CompoundChunk) + capacity * entry_words(buckets, bucket) * sizeof(std::uint32_t);
   const std::size_t aligned =
       (bytes + alignof(CompoundChunk) - 1) / alignof(CompoundChunk) * alignof(CompoundChunk);
   if (buckets.slab_left < aligned) {
@@ -47,7 +57,7 @@ void grow(CompoundBuckets& buckets, std::size_t bucket) {
     last->next = chunk;
   }
   last = chunk;
-  buckets.lists[bucket] = {records_of(chunk), records_of(chunk) + capacity};
+  buckets.lists[bucket] = {entries_of(chunk), entries_of(chunk) + capacity * entry_words(buckets, bucket)};
 }
 
 // Bytes of the character at text as the game's rules walk it (rules::character_length): 0 at
@@ -122,12 +132,17 @@ std::uint16_t add_compound(CompoundBuckets& buckets, const char* compound, std::
     if (step == 2) key |= static_cast<std::uint64_t>(text[length + 1]) << (24 + 8 * keyed);
     keyed += step;
   }
-  const std::size_t bucket = (key * spread) >> (64 - compound_bucket_bits);
+  const bool wide = (key >> 32) != 0;
+  const std::size_t bucket = ((key * spread) >> (64 - compound_bucket_bits)) + (wide ? narrow_buckets : 0);
   CompoundList& list = buckets.lists[bucket];
   if (list.write == list.end) grow(buckets, bucket);
-  *list.write++ = {static_cast<std::uint32_t>(key), static_cast<std::uint32_t>(key >> 32), tag};
+  std::uint32_t* at = list.write;
+  *at++ = static_cast<std::uint32_t>(key);
+  if (wide) *at++ = static_cast<std::uint32_t>(key >> 32);
+  if (buckets.tagged) *at++ = tag;
+  list.write = at;
   // The bucket's next cache line, asked for long before the bucket's next entry comes.
-  __builtin_prefetch(list.write + 5, 1);
+  __builtin_prefetch(list.write + 16, 1);
   return first;
 }
 
@@ -137,12 +152,37 @@ void first_compounds_in(CompoundBuckets& buckets, std::size_t bucket, const std:
     first_long_compounds(buckets, wanted, found);
     return;
   }
-  // Every chunk is full but the last, which is full up to where the writing stands.
+  const std::size_t words = entry_words(buckets, bucket);
+  // Calls each(entry's words) for the bucket's entries in the order added: every chunk is full but
+  // the last, which is full up to where the writing stands.
+  auto for_each_entry = [&](auto each) {
+    for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
+      // The next chunk lies elsewhere: its first entries are on their way while this one is read.
+      if (chunk->next != nullptr) __builtin_prefetch(chunk->next);
+      const std::uint32_t* at = entries_of(chunk);
+      const std::uint32_t* end =
+          chunk->next != nullptr ? at + chunk->capacity * words : buckets.lists[bucket].write;
+      for (; at != end; at += words) each(at);
+    }
+  };
+  const bool wide = key_words(bucket) == 2;
+  auto key_of = [wide](const std::uint32_t* at) {
+    return at[0] | (wide ? static_cast<std::uint64_t>(at[1]) << 32 : 0);
+  };
+  auto is_wanted = [wanted](std::uint64_t key) {
+    return wanted == nullptr || (*wanted)[static_cast<std::uint16_t>(key)];
+  };
+  // The table's size goes by the entries it may take: with a choice of characters, those of the
+  // characters wanted.
   std::size_t entries = 0;
-  for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
-    entries += chunk->next != nullptr
-                   ? chunk->capacity
-                   : static_cast<std::size_t>(buckets.lists[bucket].write - records_of(chunk));
+  if (wanted != nullptr) {
+    for_each_entry([&](const std::uint32_t* at) { entries += is_wanted(key_of(at)); });
+  } else {
+    for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
+      entries += chunk->next != nullptr
+                     ? chunk->capacity
+                     : static_cast<std::size_t>(buckets.lists[bucket].write - entries_of(chunk)) / words;
+    }
   }
   if (entries == 0) return;
   // Open addressing on the integers themselves, at most two thirds full; the integer 0 (the
@@ -157,30 +197,21 @@ void first_compounds_in(CompoundBuckets& buckets, std::size_t bucket, const std:
   std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(size), 0);
   const std::size_t mask = size - 1;
   bool empty_seen = false;
-  std::size_t left = entries;
-  for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
-    // The next chunk lies elsewhere: its first records are on their way while this one is read.
-    if (chunk->next != nullptr) __builtin_prefetch(chunk->next);
-    const CompoundRecord* records = records_of(chunk);
-    const std::size_t count = std::min(left, chunk->capacity);
-    left -= count;
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::uint64_t key = records[i].key_low | static_cast<std::uint64_t>(records[i].key_high) << 32;
-      const auto first = static_cast<std::uint16_t>(key);
-      if (wanted != nullptr && !(*wanted)[first]) continue;
-      if (key == 0) {
-        if (empty_seen) continue;
-        empty_seen = true;
-      } else {
-        std::size_t slot =
-            static_cast<std::size_t>((key * spread) >> (64 - compound_bucket_bits - bits)) & mask;
-        while (table[slot] != 0 && table[slot] != key) slot = (slot + 1) & mask;
-        if (table[slot] == key) continue;
-        table[slot] = key;
-      }
-      found.push_back({first, records[i].tag, key, {}});
+  for_each_entry([&](const std::uint32_t* at) {
+    const std::uint64_t key = key_of(at);
+    if (!is_wanted(key)) return;
+    if (key == 0) {
+      if (empty_seen) return;
+      empty_seen = true;
+    } else {
+      std::size_t slot =
+          static_cast<std::size_t>((key * spread) >> (64 - compound_bucket_bits - bits)) & mask;
+      while (table[slot] != 0 && table[slot] != key) slot = (slot + 1) & mask;
+      if (table[slot] == key) return;
+      table[slot] = key;
     }
-  }
+    found.push_back({static_cast<std::uint16_t>(key), buckets.tagged ? at[words - 1] : 0, key, {}});
+  });
 }
 
 std::size_t mark_first_compounds(CompoundBuckets& buckets, std::vector<bool>& first) {

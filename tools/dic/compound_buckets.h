@@ -2,8 +2,9 @@
 // Every entry's compound gathered into buckets, for the commands that count compounds as the
 // game compares them (game_text): stats, next and merge. A compound of up to six
 // bytes behind its first character is one integer, its first character's code and those bytes
-// (none of them is zero, so the integer tells the compound apart); it goes with the caller's tag,
-// 12 bytes an entry, into one of a few hundred buckets chosen by the integer, in the order added.
+// (none of them is zero, so the integer tells the compound apart); it goes with the caller's tag
+// into one of a few hundred buckets chosen by the integer, in the order added: 8 bytes an entry
+// for a compound of two double-byte characters or less, whose integer has 32 bits, 12 for others.
 // Writing the entries so stays in the cache while the file is read, and finding each compound's
 // first entry then goes through one bucket at a time, in a table that fits the cache too, where
 // one table of all the compounds would be read at random for every entry.
@@ -37,25 +38,20 @@ std::string compound_text(const FirstCompound& compound);
 // when it has none.
 std::uint16_t last_character_code(const FirstCompound& compound);
 
-// One entry in its bucket: the integer in two halves, so that an entry takes 12 bytes, and the tag.
-struct CompoundRecord {
-  std::uint32_t key_low;
-  std::uint32_t key_high;
-  std::uint32_t tag;
-};
-
-// A piece of a bucket, its records right behind it. A bucket's first pieces are small, so that
-// a small file wastes little, and its later ones larger.
+// A piece of a bucket, its entries right behind it, each the integer as one 32-bit word (in the
+// buckets of 32-bit integers) or two (the low one first), then the tag when the buckets keep
+// tags. A bucket's first pieces are small, so that a small file wastes little, and its later
+// ones larger.
 struct CompoundChunk {
   CompoundChunk* next;
-  std::size_t capacity;  // records
+  std::size_t capacity;  // entries
 };
 
 // Where one bucket's writing stands: the next record's place in its last chunk, and that chunk's
 // end. Kept apart from the rest of the bucket, as every entry added reads and moves it.
 struct CompoundList {
-  CompoundRecord* write = nullptr;
-  CompoundRecord* end = nullptr;
+  std::uint32_t* write = nullptr;
+  std::uint32_t* end = nullptr;
 };
 
 // A compound of more than six bytes behind its first character: rare, kept whole.
@@ -65,11 +61,14 @@ struct LongCompound {
   std::uint16_t first;
 };
 
-// Buckets of the integers; the compounds too long for one make a bucket of their own behind them.
+// Buckets of the integers of 32 bits, then as many of the longer ones; the compounds too long
+// for an integer make a bucket of their own behind them.
 inline constexpr int compound_bucket_bits = 8;
-inline constexpr std::size_t compound_buckets = std::size_t{1} << compound_bucket_bits;
+inline constexpr std::size_t narrow_buckets = std::size_t{1} << compound_bucket_bits;
+inline constexpr std::size_t compound_buckets = 2 * narrow_buckets;
 
 struct CompoundBuckets {
+  bool tagged = true;  // false for a caller that only counts compounds: every tag is then 0
   std::vector<CompoundList> lists = std::vector<CompoundList>(compound_buckets);
   std::vector<CompoundChunk*> first_chunks = std::vector<CompoundChunk*>(compound_buckets, nullptr);
   std::vector<CompoundChunk*> last_chunks = std::vector<CompoundChunk*>(compound_buckets, nullptr);
@@ -78,7 +77,8 @@ struct CompoundBuckets {
   std::vector<LongCompound> long_compounds;         // in the order they were added
 };
 
-// Adds one entry's compound (zero-terminated, as the reader leaves it) with the caller's tag, and
+// Adds one entry's compound (zero-terminated, as the reader leaves it) with the caller's tag (kept
+// when buckets.tagged, which is not to change once an entry is added), and
 // returns the code of its first character (rules::character_code). Called for every entry in the
 // order that decides which entry of a compound is its first.
 std::uint16_t add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t tag);

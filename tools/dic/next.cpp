@@ -28,6 +28,7 @@ int next_command(const Arguments& arguments) {
   std::vector<Candidate> candidates;
   std::vector<bool> wanted(0x10000, false);
   CompoundBuckets buckets;
+  buckets.tagged = false;
   bool read = read_entries_in_blocks(path, [&](const words::Token& token) {
     const char* compound = token.compound.data();
     if (add_compound(buckets, compound, 0) != kanji) return;
