@@ -86,6 +86,73 @@ void first_long_compounds(CompoundBuckets& buckets, const std::vector<bool>* wan
   }
 }
 
+// Calls found(integer, entry's words) for the first entry of each compound of one of the buckets
+// of integers whose first character wanted holds (every one when it is null).
+template <typename Found>
+void first_keyed_compounds(CompoundBuckets& buckets, std::size_t bucket, const std::vector<bool>* wanted,
+                           std::vector<std::uint64_t>& table, Found found) {
+  const std::size_t words = entry_words(buckets, bucket);
+  // Calls each(entry's words) for the bucket's entries in the order added: every chunk is full but
+  // the last, which is full up to where the writing stands.
+  auto for_each_entry = [&](auto each) {
+    for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
+      // The next chunk lies elsewhere: its first entries are on their way while this one is read.
+      if (chunk->next != nullptr) __builtin_prefetch(chunk->next);
+      const std::uint32_t* at = entries_of(chunk);
+      const std::uint32_t* end =
+          chunk->next != nullptr ? at + chunk->capacity * words : buckets.lists[bucket].write;
+      for (; at != end; at += words) each(at);
+    }
+  };
+  const bool wide = key_words(bucket) == 2;
+  auto key_of = [wide](const std::uint32_t* at) {
+    return at[0] | (wide ? static_cast<std::uint64_t>(at[1]) << 32 : 0);
+  };
+  auto is_wanted = [wanted](std::uint64_t key) {
+    return wanted == nullptr || (*wanted)[static_cast<std::uint16_t>(key)];
+  };
+  // The table's size goes by the entries it may take: with a choice of characters, those of the
+  // characters wanted.
+  std::size_t entries = 0;
+  if (wanted != nullptr) {
+    for_each_entry([&](const std::uint32_t* at) { entries += is_wanted(key_of(at)); });
+  } else {
+    for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
+      entries += chunk->next != nullptr
+                     ? chunk->capacity
+                     : static_cast<std::size_t>(buckets.lists[bucket].write - entries_of(chunk)) / words;
+    }
+  }
+  if (entries == 0) return;
+  // Open addressing on the integers themselves, at most two thirds full; the integer 0 (the
+  // compound without a character) is no slot's, as 0 marks a free slot.
+  std::size_t size = 4;
+  int bits = 2;
+  while (size < entries + entries / 2) {
+    size *= 2;
+    ++bits;
+  }
+  if (table.size() < size) table.resize(size);
+  std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(size), 0);
+  const std::size_t mask = size - 1;
+  bool empty_seen = false;
+  for_each_entry([&](const std::uint32_t* at) {
+    const std::uint64_t key = key_of(at);
+    if (!is_wanted(key)) return;
+    if (key == 0) {
+      if (empty_seen) return;
+      empty_seen = true;
+    } else {
+      std::size_t slot =
+          static_cast<std::size_t>((key * spread) >> (64 - compound_bucket_bits - bits)) & mask;
+      while (table[slot] != 0 && table[slot] != key) slot = (slot + 1) & mask;
+      if (table[slot] == key) return;
+      table[slot] = key;
+    }
+    found(key, at);
+  });
+}
+
 }  // namespace
 
 std::string_view game_text(const char* text) {
@@ -152,71 +219,27 @@ void first_compounds_in(CompoundBuckets& buckets, std::size_t bucket, const std:
     first_long_compounds(buckets, wanted, found);
     return;
   }
-  const std::size_t words = entry_words(buckets, bucket);
-  // Calls each(entry's words) for the bucket's entries in the order added: every chunk is full but
-  // the last, which is full up to where the writing stands.
-  auto for_each_entry = [&](auto each) {
-    for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
-      // The next chunk lies elsewhere: its first entries are on their way while this one is read.
-      if (chunk->next != nullptr) __builtin_prefetch(chunk->next);
-      const std::uint32_t* at = entries_of(chunk);
-      const std::uint32_t* end =
-          chunk->next != nullptr ? at + chunk->capacity * words : buckets.lists[bucket].write;
-      for (; at != end; at += words) each(at);
-    }
-  };
-  const bool wide = key_words(bucket) == 2;
-  auto key_of = [wide](const std::uint32_t* at) {
-    return at[0] | (wide ? static_cast<std::uint64_t>(at[1]) << 32 : 0);
-  };
-  auto is_wanted = [wanted](std::uint64_t key) {
-    return wanted == nullptr || (*wanted)[static_cast<std::uint16_t>(key)];
-  };
-  // The table's size goes by the entries it may take: with a choice of characters, those of the
-  // characters wanted.
-  std::size_t entries = 0;
-  if (wanted != nullptr) {
-    for_each_entry([&](const std::uint32_t* at) { entries += is_wanted(key_of(at)); });
-  } else {
-    for (CompoundChunk* chunk = buckets.first_chunks[bucket]; chunk != nullptr; chunk = chunk->next) {
-      entries += chunk->next != nullptr
-                     ? chunk->capacity
-                     : static_cast<std::size_t>(buckets.lists[bucket].write - entries_of(chunk)) / words;
-    }
-  }
-  if (entries == 0) return;
-  // Open addressing on the integers themselves, at most two thirds full; the integer 0 (the
-  // compound without a character) is no slot's, as 0 marks a free slot.
-  std::size_t size = 4;
-  int bits = 2;
-  while (size < entries + entries / 2) {
-    size *= 2;
-    ++bits;
-  }
-  if (table.size() < size) table.resize(size);
-  std::fill(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(size), 0);
-  const std::size_t mask = size - 1;
-  bool empty_seen = false;
-  for_each_entry([&](const std::uint32_t* at) {
-    const std::uint64_t key = key_of(at);
-    if (!is_wanted(key)) return;
-    if (key == 0) {
-      if (empty_seen) return;
-      empty_seen = true;
-    } else {
-      std::size_t slot =
-          static_cast<std::size_t>((key * spread) >> (64 - compound_bucket_bits - bits)) & mask;
-      while (table[slot] != 0 && table[slot] != key) slot = (slot + 1) & mask;
-      if (table[slot] == key) return;
-      table[slot] = key;
-    }
-    found.push_back({static_cast<std::uint16_t>(key), buckets.tagged ? at[words - 1] : 0, key, {}});
+  const std::size_t tag_word = entry_words(buckets, bucket) - 1;
+  first_keyed_compounds(buckets, bucket, wanted, table, [&](std::uint64_t key, const std::uint32_t* at) {
+    found.push_back({static_cast<std::uint16_t>(key), buckets.tagged ? at[tag_word] : 0, key, {}});
   });
 }
 
 std::size_t mark_first_compounds(CompoundBuckets& buckets, std::vector<bool>& first) {
-  return visit_first_compounds(buckets, nullptr,
-                               [&first](const FirstCompound& compound) { first[compound.tag] = true; });
+  // Straight from the entries' words, without a FirstCompound for each.
+  std::vector<std::uint64_t> table;
+  std::size_t compounds = 0;
+  for (std::size_t bucket = 0; bucket < compound_buckets; ++bucket) {
+    const std::size_t tag_word = entry_words(buckets, bucket) - 1;
+    first_keyed_compounds(buckets, bucket, nullptr, table, [&](std::uint64_t, const std::uint32_t* at) {
+      first[at[tag_word]] = true;
+      ++compounds;
+    });
+  }
+  std::vector<FirstCompound> found;
+  first_long_compounds(buckets, nullptr, found);
+  for (const FirstCompound& compound : found) first[compound.tag] = true;
+  return compounds + found.size();
 }
 
 }  // namespace dic
