@@ -12,9 +12,9 @@ namespace {
 // Bytes of a slab: a few hundred of the largest chunks.
 constexpr std::size_t slab_bytes = 1 << 20;
 
-// Records in a bucket's first chunk, and in its largest.
-constexpr std::size_t first_chunk_records = 16;
-constexpr std::size_t largest_chunk_records = 512;
+// Entries in a bucket's first chunk, and in its largest.
+constexpr std::size_t first_chunk_entries = 16;
+constexpr std::size_t largest_chunk_entries = 512;
 
 // Bytes behind the first character that the integer holds.
 constexpr std::size_t keyed_bytes = 6;
@@ -39,7 +39,7 @@ std::size_t entry_words(const CompoundBuckets& buckets, std::size_t bucket) {
 void grow(CompoundBuckets& buckets, std::size_t bucket) {
   CompoundChunk*& last = buckets.last_chunks[bucket];
   const std::size_t capacity =
-      last == nullptr ? first_chunk_records : std::min(4 * last->capacity, largest_chunk_records);
+      last == nullptr ? first_chunk_entries : std::min(4 * last->capacity, largest_chunk_entries);
   const std::size_t bytes =
       sizeof(CompoundChunk) + capacity * entry_words(buckets, bucket) * sizeof(std::uint32_t);
   const std::size_t aligned =

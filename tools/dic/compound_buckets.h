@@ -1,13 +1,13 @@
 #pragma once
-// Every entry's compound gathered into buckets, for the commands that count compounds as the
-// game compares them (game_text): stats, next and merge. A compound of up to six
-// bytes behind its first character is one integer, its first character's code and those bytes
-// (none of them is zero, so the integer tells the compound apart); it goes with the caller's tag
-// into one of a few hundred buckets chosen by the integer, in the order added: 8 bytes an entry
-// for a compound of two double-byte characters or less, whose integer has 32 bits, 12 for others.
-// Writing the entries so stays in the cache while the file is read, and finding each compound's
-// first entry then goes through one bucket at a time, in a table that fits the cache too, where
-// one table of all the compounds would be read at random for every entry.
+// Every entry's compound gathered into buckets, for the commands that count compounds as the game
+// compares them (game_text): stats, next and merge. A compound of up to six bytes behind its first
+// character is one integer, its first character's code and those bytes (none of them is zero, so
+// the integer tells the compound apart). It goes with the caller's tag into one of a few hundred
+// buckets chosen by the integer, in the order added: 8 bytes an entry for a compound of two
+// double-byte characters or less, whose integer has 32 bits, 12 for the others. The buckets'
+// current cache lines stay in the cache while the file is read, and each compound's first entry
+// is then found one bucket at a time, in a table that fits the cache too, where one table of all
+// the compounds would be read at random for every entry.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,7 +47,7 @@ struct CompoundChunk {
   std::size_t capacity;  // entries
 };
 
-// Where one bucket's writing stands: the next record's place in its last chunk, and that chunk's
+// Where one bucket's writing stands: the next entry's place in its last chunk, and that chunk's
 // end. Kept apart from the rest of the bucket, as every entry added reads and moves it.
 struct CompoundList {
   std::uint32_t* write = nullptr;
@@ -77,10 +77,10 @@ struct CompoundBuckets {
   std::vector<LongCompound> long_compounds;         // in the order they were added
 };
 
-// Adds one entry's compound (zero-terminated, as the reader leaves it) with the caller's tag (kept
-// when buckets.tagged, which is not to change once an entry is added), and
-// returns the code of its first character (rules::character_code). Called for every entry in the
-// order that decides which entry of a compound is its first.
+// Adds one entry's compound (zero-terminated, as the reader leaves it) with the caller's tag, kept
+// when buckets.tagged (which is not to change once an entry is added), and returns the code of its
+// first character (rules::character_code). Called for every entry in the order that decides which
+// entry of a compound is its first.
 std::uint16_t add_compound(CompoundBuckets& buckets, const char* compound, std::uint32_t tag);
 
 // The first entry of each compound of bucket (below compound_buckets, or equal to it for the long
@@ -107,8 +107,9 @@ std::size_t visit_first_compounds(CompoundBuckets& buckets, const std::vector<bo
   return compounds;
 }
 
-// Sets first[tag] for the tag of each compound's first entry (first holds every tag added), and
-// returns how many compounds there are. Called by merge, which keeps those entries.
+// Sets first[tag] for the tag of each compound's first entry (first holds every tag added to the
+// tagged buckets), and returns how many compounds there are. Called by merge, which keeps those
+// entries.
 std::size_t mark_first_compounds(CompoundBuckets& buckets, std::vector<bool>& first);
 
 }  // namespace dic

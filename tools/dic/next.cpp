@@ -19,8 +19,8 @@ int next_command(const Arguments& arguments) {
 
   // The computer's candidates for a compound that ends with the kanji, and the characters that
   // end them: only compounds beginning with one of those can answer a candidate in turn. The file
-  // is read a block at a time; every compound is gathered by its first character, and only those
-  // of the characters wanted are told apart at the end.
+  // is read a block at a time; every compound is gathered into buckets (without tags: only counts
+  // are wanted), and only those beginning with the characters wanted are told apart at the end.
   struct Candidate {
     std::string compound;
     std::string reading;

@@ -60,6 +60,7 @@ void put_sjis(std::string_view sjis) {
 }
 
 void put_entry(std::string_view compound, std::string_view reading) {
+  // Long pieces go as long fields do; the usual line converts straight into the block at once.
   if (compound.size() + reading.size() > 256) {
     put_sjis(compound.substr(0, std::strlen(compound.data())));
     put_text("\t");

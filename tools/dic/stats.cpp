@@ -62,8 +62,8 @@ void offer_example(KanjiCounts& counts, std::size_t entry, const FirstCompound& 
 
 // Counts as the game plays: the computer answers with any entry it loaded, whatever its form,
 // while a player can play only compounds that pass the entry checks. The file is read a block at
-// a time, and each entry's compound gathered by its first character with its number and whether
-// a player can type it. False after a message when it cannot be read.
+// a time, and each entry's compound gathered into buckets with its number and whether a player
+// can type it. False after a message when it cannot be read.
 bool count(const std::string& path, int max_chars, Stats& stats) {
   CompoundBuckets buckets;
   bool read = read_entries_in_blocks(
