@@ -109,6 +109,32 @@ void LoadDictionary(benchmark::State& state) {
 }
 BENCHMARK(LoadDictionary)->Unit(benchmark::kMillisecond);
 
+// The tokens of bytes as the load finds them (up to the first end mark, runs of white space
+// between tokens, a token counted when it has a piece that is not quotes and commas).
+std::size_t count_tokens(const char* bytes, std::size_t size) {
+  std::size_t tokens = 0;
+  bool in_token = false;
+  std::size_t pieces = 0;
+  bool in_piece = false;
+  for (const char* at = bytes; at != bytes + size; ++at) {
+    const char c = *at;
+    if (c == 0x1A) break;
+    bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    bool delimiter = c == '"' || c == ',';
+    if (space) {
+      if (in_token && pieces > 0) ++tokens;
+      in_token = in_piece = false;
+      pieces = 0;
+    } else {
+      in_token = true;
+      if (!delimiter && !in_piece) ++pieces;
+      in_piece = !delimiter;
+    }
+  }
+  if (in_token && pieces > 0) ++tokens;
+  return tokens;
+}
+
 // The floor for a load: read the same bytes in one read of the file's size and find the same
 // pieces, storing nothing.
 void PlainReadAndTokenise(benchmark::State& state) {
@@ -121,30 +147,31 @@ void PlainReadAndTokenise(benchmark::State& state) {
     std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
     if (::read(fd, bytes.data(), bytes.size()) != info.st_size) std::abort();
     ::close(fd);
-    tokens = 0;
-    bool in_token = false;
-    std::size_t pieces = 0;
-    bool in_piece = false;
-    for (char c : bytes) {
-      if (c == 0x1A) break;
-      bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-      bool delimiter = c == '"' || c == ',';
-      if (space) {
-        if (in_token && pieces > 0) ++tokens;
-        in_token = in_piece = false;
-        pieces = 0;
-      } else {
-        in_token = true;
-        if (!delimiter && !in_piece) ++pieces;
-        in_piece = !delimiter;
-      }
-    }
-    if (in_token && pieces > 0) ++tokens;
+    tokens = count_tokens(bytes.data(), bytes.size());
     benchmark::DoNotOptimize(tokens);
   }
   state.counters["entries"] = static_cast<double>(tokens);
 }
 BENCHMARK(PlainReadAndTokenise)->Unit(benchmark::kMillisecond);
+
+// The same floor read into memory that is not zero-filled first, as the load reads it now: the
+// zero-filling is a cost of the floor above that the load no longer pays.
+void PlainReadAndTokeniseUnfilled(benchmark::State& state) {
+  prepare_files();
+  std::size_t tokens = 0;
+  for (auto _ : state) {
+    int fd = ::open("large.dic", O_RDONLY);
+    struct stat info {};
+    ::fstat(fd, &info);
+    std::unique_ptr<char[]> bytes(new char[static_cast<std::size_t>(info.st_size)]);
+    if (::read(fd, bytes.get(), static_cast<std::size_t>(info.st_size)) != info.st_size) std::abort();
+    ::close(fd);
+    tokens = count_tokens(bytes.get(), static_cast<std::size_t>(info.st_size));
+    benchmark::DoNotOptimize(tokens);
+  }
+  state.counters["entries"] = static_cast<double>(tokens);
+}
+BENCHMARK(PlainReadAndTokeniseUnfilled)->Unit(benchmark::kMillisecond);
 
 // The same floor in a process that has read nothing yet, which pays a page fault for every page
 // of the file: what a click into the menu is held against.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/file_bytes.h"
 #include "platform/dos/files.h"
 #include "platform/dos/program.h"
 #include "platform/machine/console.h"
@@ -76,34 +77,53 @@ const char* reason(platform::FileProblem problem) {
                   file_name(), reason(problem));
 }
 
-// Fills word_list from an open file; loading stops where memory runs out, so that saved_count
-// never counts an entry the list does not hold. Unless the file was read under its lock, where its
-// end mark stands is looked for afresh at the next save.
+void say_out_of_memory() {
+  platform::print_error("メモリ不足です。熟語の数を減らして下さい。\n"_sj);
+}
+
+// Fills word_list from an open file, its entries pointing into the file's bytes, which the list
+// keeps; loading stops where memory runs out, so that saved_count never counts an entry the list
+// does not hold. Unless the file was read under its lock, where its end mark stands is looked for
+// afresh at the next save.
 void read_into_list(platform::File& file, bool locked) {
-  std::string bytes;
+  platform::FileBytes bytes;
   // A read error leaves what was read; the file itself is untouched, so nothing is lost.
-  bool whole = platform::read_file(file, bytes);
+  const platform::FileBytesRead read = platform::read_file_bytes(file, bytes);
   platform::FileIdentity identity = platform::identify(file);
   platform::close_file(file);
-  // A read that another window's save overlapped tells nothing about where the end mark is now.
-  const bool known = locked && whole && identity.length == static_cast<std::int64_t>(bytes.size());
-  seen = {identity, known ? static_cast<std::int64_t>(text_length(bytes)) : -1};
   saved_count = 0;
+  seen = {identity, -1};
+  char* const text = bytes.data.get();
+  if (read == platform::FileBytesRead::no_memory || !keep_text(bytes.data.release())) {
+    say_out_of_memory();
+    return;
+  }
+  // The entries are the pieces as strings, where the reader cut them: a zero byte inside one
+  // ends it there.
+  TextReader reader{text, text + bytes.size};
+  Token token;
   WordEntry* place = &word_list;
-  // The entries are the pieces as strings: a zero byte inside one ends it there. Without any in
-  // the text, a piece's length is its string's, and nothing needs measuring again.
-  const bool zero_inside = std::memchr(bytes.data(), 0, text_length(bytes)) != nullptr;
-  read_entries(bytes, [&place, zero_inside](const Token& token) {
-    WordEntry* entry = zero_inside ? insert_after(place, token.compound.data(), token.reading.data())
-                                   : insert_after(place, token.compound, token.reading);
-    if (entry == nullptr) {
-      platform::print_error("メモリ不足です。熟語の数を減らして下さい。\n"_sj);
-      return false;
+  bool out_of_memory = false;
+  while (!out_of_memory && next_token(reader, token)) {
+    WordEntry* entry = insert_in_place(place, token.compound.data(), token.reading.data());
+    out_of_memory = entry == nullptr;
+    if (out_of_memory) {
+      say_out_of_memory();
+    } else {
+      place = entry;
+      ++saved_count;
     }
-    place = entry;
-    ++saved_count;
-    return true;
-  });
+  }
+  // A read that another window's save overlapped tells nothing about where the end mark is now.
+  if (!locked || read != platform::FileBytesRead::whole ||
+      identity.length != static_cast<std::int64_t>(bytes.size))
+    return;
+  // A load cut short has not met the end mark yet: none stands before where it stopped.
+  const void* end_at = reader.end;
+  if (out_of_memory)
+    end_at = std::memchr(reader.at, end_mark, static_cast<std::size_t>(reader.end - reader.at));
+  seen.end_mark_at =
+      end_at != nullptr ? static_cast<const char*>(end_at) - text : static_cast<std::int64_t>(bytes.size);
 }
 
 // The first entry of word_list that its file does not hold yet, or null.

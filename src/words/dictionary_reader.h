@@ -25,10 +25,24 @@ struct Token {
   std::size_t line = 0;          // 1-based line of the token
 };
 
-// Reads the text of bytes token by token in file order and calls entry for each token that has a
-// piece (a token of nothing but quotes and commas is skipped); stops when entry returns false.
-// The pieces are cut in place: the byte behind each becomes a zero, so compound.data() and
-// reading.data() are zero-terminated (a zero byte inside a piece ends it there as a string).
+// Where a reading of bytes in memory stands, token by token. The pieces are cut in place: the
+// byte behind each (a delimiter, white space, the end mark, or the byte at end) becomes a zero,
+// so compound.data() and reading.data() are zero-terminated (a zero byte inside a piece ends it
+// there as a string). Nothing before `end` is read twice, and nothing from the end mark on.
+struct TextReader {
+  char* at = nullptr;    // the next byte to read
+  char* end = nullptr;   // one past the last byte; the byte there must be writable. Moved to the
+                         // text's end mark when the reading meets it
+  std::size_t line = 1;  // the line of `at`
+};
+
+// Gives the next token that has a piece in token (a token of nothing but quotes and commas is
+// skipped). False at the end of the text: end then stands at the first end mark, or where it
+// stood when there is none, and the text's length is end minus the bytes' start.
+bool next_token(TextReader& reader, Token& token);
+
+// Reads the text of bytes token by token in file order through next_token and calls entry for
+// each; stops when entry returns false.
 void read_entries(std::string& bytes, const std::function<bool(const Token&)>& entry);
 
 }  // namespace words

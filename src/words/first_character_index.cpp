@@ -1,5 +1,6 @@
 #include "words/first_character_index.h"
 
+#include <algorithm>
 #include <new>
 
 namespace words {

@@ -14,10 +14,10 @@ std::size_t saved_count = 0;
 
 namespace {
 
-// Entries are carved from blocks of a megabyte: a million entries cost sixty allocations instead
-// of a million, and no allocator header apiece. An entry record is the WordEntry followed by its
-// two strings, zero-filled. Each block counts its live entries; when the last one is released the
-// block goes back (or, if it is the block being filled, is filled again from its start).
+// Entries are carved from blocks of a megabyte: a million loaded entries cost forty allocations
+// instead of a million, and no allocator header apiece. An entry record is the WordEntry, followed
+// by its two strings, zero-filled, when it owns them. Each block counts its live entries; when the last one
+// is released the block goes back (or, if it is the block being filled, is filled again from its start).
 constexpr std::size_t block_bytes = std::size_t{1} << 20;
 
 struct Block {
@@ -95,6 +95,21 @@ Block* block_of(const void* record, Block* guess) {
   return *(after - 1);
 }
 
+// The texts that loaded entries of word_list point into, released after them.
+char** kept_texts = nullptr;
+std::size_t kept_count = 0;
+std::size_t kept_capacity = 0;
+
+// Fills in a new entry's strings and links it in behind entry; returns it.
+WordEntry* link_in(WordEntry* fresh, WordEntry* entry, const char* compound, const char* reading) {
+  fresh->compound = compound;
+  fresh->reading = reading;
+  fresh->prev = entry;
+  fresh->next = entry->next;
+  entry->next = fresh;
+  return fresh;
+}
+
 // Releases one record; returns its block, or null when the block itself went back.
 Block* release(WordEntry* entry, Block* guess) {
   Block* block = block_of(entry, guess);
@@ -111,13 +126,9 @@ Block* release(WordEntry* entry, Block* guess) {
 }  // namespace
 
 WordEntry* insert_after(WordEntry* entry, const char* compound, const char* reading) {
-  return insert_after(entry, std::string_view(compound), std::string_view(reading));
-}
-
-WordEntry* insert_after(WordEntry* entry, std::string_view compound, std::string_view reading) {
   note_insertion_behind(entry);
-  std::size_t compound_bytes = compound.size() + 1;
-  std::size_t reading_bytes = reading.size() + 1;
+  const std::size_t compound_bytes = std::strlen(compound) + 1;
+  const std::size_t reading_bytes = std::strlen(reading) + 1;
   std::size_t bytes = sizeof(WordEntry) + compound_bytes + reading_bytes;
   bytes = (bytes + alignof(WordEntry) - 1) / alignof(WordEntry) * alignof(WordEntry);
   // The record and both strings in one zero-filled piece: the entry still owns its strings and
@@ -128,17 +139,32 @@ WordEntry* insert_after(WordEntry* entry, std::string_view compound, std::string
   // before the two strings are copied over all the rest.
   std::memset(record, 0, sizeof(WordEntry));
   std::memset(static_cast<char*>(record) + bytes - alignof(WordEntry), 0, alignof(WordEntry));
-  auto* fresh = new (record) WordEntry;
-  fresh->compound = static_cast<char*>(record) + sizeof(WordEntry);
-  fresh->reading = fresh->compound + compound_bytes;
-  std::memcpy(fresh->compound, compound.data(), compound.size());
-  fresh->compound[compound.size()] = 0;
-  std::memcpy(fresh->reading, reading.data(), reading.size());
-  fresh->reading[reading.size()] = 0;
-  fresh->prev = entry;
-  fresh->next = entry->next;
-  entry->next = fresh;
-  return fresh;
+  char* strings = static_cast<char*>(record) + sizeof(WordEntry);
+  std::memcpy(strings, compound, compound_bytes);
+  std::memcpy(strings + compound_bytes, reading, reading_bytes);
+  return link_in(new (record) WordEntry, entry, strings, strings + compound_bytes);
+}
+
+bool keep_text(char* text) {
+  if (kept_count == kept_capacity) {
+    const std::size_t capacity = std::max<std::size_t>(4, kept_capacity * 2);
+    void* grown = std::realloc(static_cast<void*>(kept_texts), capacity * sizeof(char*));
+    if (grown == nullptr) {
+      std::free(text);
+      return false;
+    }
+    kept_texts = static_cast<char**>(grown);
+    kept_capacity = capacity;
+  }
+  kept_texts[kept_count++] = text;
+  return true;
+}
+
+WordEntry* insert_in_place(WordEntry* entry, const char* compound, const char* reading) {
+  note_insertion_behind(entry);
+  void* record = take(sizeof(WordEntry));
+  if (record == nullptr) return nullptr;
+  return link_in(new (record) WordEntry{}, entry, compound, reading);
 }
 
 void clear_list(WordEntry* head) {
@@ -152,6 +178,9 @@ void clear_list(WordEntry* head) {
   }
   head->next = nullptr;
   head->prev = nullptr;
+  if (head != &word_list) return;
+  for (std::size_t i = 0; i < kept_count; ++i) std::free(kept_texts[i]);
+  kept_count = 0;
 }
 
 }  // namespace words

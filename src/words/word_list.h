@@ -4,18 +4,18 @@
 // the entries the dictionary file holds from those still to be written.
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace words {
 
-// One compound with its reading. The entry owns its two strings (one zero-filled record with it,
-// carved from the list's large blocks).
+// One compound with its reading: 40 bytes, carved from the list's large blocks. An entry added
+// with insert_after owns its two strings (copies in one record with it); an entry of the loaded
+// file points into the file's text, which the list keeps for as long as it holds them.
 struct WordEntry {
-  char* compound = nullptr;   // Shift-JIS kanji, zero-terminated
-  char* reading = nullptr;    // Shift-JIS hiragana, zero-terminated
-  WordEntry* prev = nullptr;  // the entry it was linked in behind; set once, never followed
-  WordEntry* next = nullptr;  // the following entry; null in the last
-  std::int16_t used = 0;      // 1 while the compound has been played in the current game
+  const char* compound = nullptr;  // Shift-JIS kanji, zero-terminated
+  const char* reading = nullptr;   // Shift-JIS hiragana, zero-terminated
+  WordEntry* prev = nullptr;       // the entry it was linked in behind; set once, never followed
+  WordEntry* next = nullptr;       // the following entry; null in the last
+  std::int16_t used = 0;           // 1 while the compound has been played in the current game
   bool indexed = false;  // filed in the first-character index of the saved part (first_character_index.h)
 };
 
@@ -31,12 +31,19 @@ extern std::size_t saved_count;
 // when memory ran out; the list and all memory are then as before the call.
 WordEntry* insert_after(WordEntry* entry, const char* compound, const char* reading);
 
-// The same for a caller that already knows the strings' lengths (the loader, a million times in
-// a row): the copies are exactly those bytes, each followed by a zero.
-WordEntry* insert_after(WordEntry* entry, std::string_view compound, std::string_view reading);
+// Called by load_dictionary, before it links in the entries of a text it read: word_list keeps
+// text (memory from std::malloc, now the list's) until clear_list(&word_list) releases it after
+// the entries. False when memory ran out: text is then released, and nothing else changed.
+bool keep_text(char* text);
 
-// Releases every entry behind head with its strings and leaves the list empty (head's next and
-// prev null). Walks, never recurses, so a list of millions is fine.
+// Called by load_dictionary, a million times in a row: links a new entry in behind entry (of
+// word_list) whose strings are compound and reading where they stand, in a text that word_list
+// keeps, not copies. Null when memory ran out; the list and all memory are then as before.
+WordEntry* insert_in_place(WordEntry* entry, const char* compound, const char* reading);
+
+// Releases every entry behind head with its strings (for word_list, the kept texts after them)
+// and leaves the list empty (head's next and prev null). Walks, never recurses, so a list of millions is
+// fine.
 void clear_list(WordEntry* head);
 
 }  // namespace words

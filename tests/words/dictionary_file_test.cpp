@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/machine/detail/machine.h"
 #include "platform/machine/display.h"
@@ -176,6 +178,98 @@ TEST(DictionaryFile, AZeroByteInsideAFieldEndsItThere) {
             listing({{"日本", "にっぽん"}, {"本", "ほん"}, {"入口", "いりぐち"}}, 3));
 }
 
+// The ends of a loaded text: the last entry's field cut by the end of the file or by the end mark,
+// at every length, and a text of nothing but the mark; a save then writes where the text ends.
+struct TextEnd {
+  std::string name;
+  std::string file;
+  std::string loaded;  // listing
+  std::string saved;   // the file after 学校 is learned and saved
+};
+
+class TextEnds : public ::testing::TestWithParam<TextEnd> {};
+
+TEST_P(TextEnds, LoadWhatTheTextHoldsAndSaveBehindIt) {
+  const TextEnd& c = GetParam();
+  Outcome outcome = scenario::run(Story{}.file("wordlink.dic", c.file), [] {
+    scenario::open_screen();
+    words::load_dictionary();
+    report_list("loaded");
+    learn("学校", "がっこう");
+    words::save_new_entries();
+  });
+  EXPECT_EQ(outcome.reported("loaded"), c.loaded);
+  EXPECT_EQ(outcome.file("wordlink.dic"), c.saved);
+}
+
+std::vector<TextEnd> text_ends() {
+  const std::string learned = entry_line("学校", "がっこう") + "\x1A";
+  std::vector<TextEnd> cases = {
+      {"OnlyAnEndMark", "\x1A", listing({}, 0), learned},
+      {"LastLineWithoutLineEndOrEndMark", sjis("\"日本\",\"にっぽん\""), listing({{"日本", "にっぽん"}}, 1),
+       sjis("\"日本\",\"にっぽん\"") + learned},
+      // A damaged file keeps what stands behind its end mark, behind the new line.
+      {"FieldCutByTheEndMark", sjis("\"日本\",\"にっぽ") + "\x1A" + sjis("ん\""),
+       listing({{"日本", "にっぽ"}}, 1), sjis("\"日本\",\"にっぽ") + learned + sjis("ん\"")},
+  };
+  // Readings of one to ten characters, the file's last bytes.
+  const std::string kana = "あいうえおかきくけこ";
+  for (std::size_t characters = 1; characters <= 10; ++characters) {
+    const std::string reading = kana.substr(0, characters * 3);
+    cases.push_back({"ReadingOf" + std::to_string(characters) + "CharactersEndsTheFile",
+                     sjis("日本," + reading), listing({{"日本", reading}}, 1),
+                     sjis("日本," + reading) + learned});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TextEnds, ::testing::ValuesIn(text_ends()),
+                         [](const auto& info) { return info.param.name; });
+
+// The loaded entries point into the file's text; the learned and taught ones have records of
+// their own among them, many blocks' worth. Every entry reads back as it was, the save writes
+// the new ones byte for byte, and a reload after the list is cleared gives the same list.
+TEST(DictionaryFile, LoadedEntriesStayWholeAmongLearnedAndTaughtOnes) {
+  std::string file;
+  for (int i = 0; i < 3000; ++i) file += "\"k" + std::to_string(i) + "\",\"r" + std::to_string(i) + "\"\r\n";
+  file += "\x1A";
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) expected += "k" + std::to_string(i) + "\tr" + std::to_string(i) + "\n";
+  std::string written;
+  for (int i = 19999; i >= 0; --i) {
+    expected += "learned" + std::to_string(i) + "\tl\n";
+    written += "\"learned" + std::to_string(i) + "\",\"l\"\r\n";
+  }
+  for (int i = 0; i < 20000; ++i) {
+    expected += "taught" + std::to_string(i) + "\tt\n";
+    written += "\"taught" + std::to_string(i) + "\",\"t\"\r\n";
+  }
+  Outcome outcome = scenario::run(Story{}.file("wordlink.dic", file), [] {
+    scenario::open_screen();
+    words::load_dictionary();
+    words::WordEntry* last_saved = last_entry();
+    words::WordEntry* last = last_saved;
+    for (int i = 0; i < 20000; ++i) {
+      words::WordEntry* learned =
+          words::insert_after(last_saved, ("learned" + std::to_string(i)).c_str(), "l");
+      if (i == 0) last = learned;
+      last = words::insert_after(last, ("taught" + std::to_string(i)).c_str(), "t");
+      // A candidate list made and cleared meanwhile, as every answer of the computer does.
+      words::WordEntry candidates;
+      words::insert_after(&candidates, last_saved->compound, last_saved->reading);
+      words::clear_list(&candidates);
+    }
+    report_list("played");
+    words::save_new_entries();
+    words::clear_list(&words::word_list);
+    words::load_dictionary();
+    report_list("reloaded");
+  });
+  EXPECT_EQ(outcome.reported("played"), expected + "saved 3000\n");
+  EXPECT_EQ(outcome.file("wordlink.dic"), file.substr(0, file.size() - 1) + written + "\x1A");
+  EXPECT_EQ(outcome.reported("reloaded"), expected + "saved 43000\n");
+}
+
 TEST(DictionaryFile, AFailedWriteLeavesTheFileAsItWasAndTheEntriesPending) {
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", default_file), [] {
     scenario::open_screen();
@@ -214,6 +308,7 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
 #else
   std::string big;
   for (int i = 0; i < 400000; ++i) big += entry_line("日本", "にっぽん");
+  big += "\x1A";
   Outcome outcome = scenario::run(Story{}.file("wordlink.dic", big), [] {
     scenario::open_screen();
     std::ifstream status("/proc/self/statm");
@@ -222,8 +317,8 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
     rlimit limit{};
     getrlimit(RLIMIT_AS, &limit);
     rlim_t unlimited = limit.rlim_cur;
-    // Room for the file's bytes (7.6 MB) and about half of the list.
-    limit.rlim_cur = pages * 4096 + (std::size_t{20} << 20);
+    // Room for the file's bytes (7.6 MB) and about half of the list (16 MB of 40-byte entries).
+    limit.rlim_cur = pages * 4096 + (std::size_t{12} << 20);
     setrlimit(RLIMIT_AS, &limit);
     words::load_dictionary();
     std::size_t entries = 0;
@@ -233,12 +328,64 @@ TEST(DictionaryFile, RunningOutOfMemoryStopsTheLoadWithACountThatMatchesTheList)
     setrlimit(RLIMIT_AS, &limit);
     scenario::report("entries", static_cast<long long>(entries));
     scenario::report("saved_count", static_cast<long long>(words::saved_count));
+    // The file still holds every entry: what is learned now goes behind them all.
+    learn("学校", "がっこう");
+    words::save_new_entries();
   });
   EXPECT_EQ(outcome.reported("saved_count"), outcome.reported("entries"));
   long long entries = std::stoll(outcome.reported("entries"));
   EXPECT_GT(entries, 0) << "some of the file was loaded";
   EXPECT_LT(entries, 400000) << "memory ran out before the end of the file";
   EXPECT_EQ(outcome.error_output, "メモリ不足です。熟語の数を減らして下さい。\n");
+  // Compared whole, not diffed: a diff of two 7.6 MB files is beyond the test's memory.
+  const std::string saved = big.substr(0, big.size() - 1) + entry_line("学校", "がっこう") + "\x1A";
+  EXPECT_EQ(outcome.file("wordlink.dic").size(), saved.size());
+  EXPECT_TRUE(outcome.file("wordlink.dic") == saved) << "the file holds every entry, 学校 behind them";
+#endif
+}
+
+// No memory for the file's bytes at all: the load says so and holds nothing, and the file keeps
+// every entry, with what is learned afterwards saved behind them.
+TEST(DictionaryFile, NoMemoryForTheFileLoadsNothingAndLosesNothing) {
+#ifdef MOJITSUNAGI_SANITIZED
+  GTEST_SKIP() << "the sanitizers' allocator does not return null when the address space runs out";
+#else
+  std::string big;
+  for (int i = 0; i < 400000; ++i) big += entry_line("日本", "にっぽん");
+  big += "\x1A";
+  Outcome outcome = scenario::run(Story{}.file("wordlink.dic", big), [] {
+    scenario::open_screen();
+    std::ifstream status("/proc/self/statm");
+    std::size_t pages = 0;
+    status >> pages;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    rlim_t unlimited = limit.rlim_cur;
+    // Every megabyte there is taken, what earlier tests left free included; two are given back,
+    // room for the load's small allocations but not for the file's 7.6 MB.
+    std::vector<void*> taken;
+    taken.reserve(1 << 16);
+    limit.rlim_cur = pages * 4096 + (std::size_t{16} << 20);
+    setrlimit(RLIMIT_AS, &limit);
+    while (void* megabyte = std::malloc(std::size_t{1} << 20)) taken.push_back(megabyte);
+    for (int i = 0; i < 2; ++i) {
+      std::free(taken.back());
+      taken.pop_back();
+    }
+    words::load_dictionary();
+    for (void* megabyte : taken) std::free(megabyte);
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_AS, &limit);
+    report_list("loaded");
+    learn("学校", "がっこう");
+    words::save_new_entries();
+  });
+  EXPECT_EQ(outcome.error_output, "メモリ不足です。熟語の数を減らして下さい。\n");
+  EXPECT_EQ(outcome.reported("loaded"), "saved 0\n");
+  // Compared whole, not diffed: a diff of two 7.6 MB files is beyond the test's memory.
+  const std::string saved = big.substr(0, big.size() - 1) + entry_line("学校", "がっこう") + "\x1A";
+  EXPECT_EQ(outcome.file("wordlink.dic").size(), saved.size());
+  EXPECT_TRUE(outcome.file("wordlink.dic") == saved) << "the file holds every entry, 学校 behind them";
 #endif
 }
 

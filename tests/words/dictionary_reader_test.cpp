@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using scenario::sjis;
 
 // What a load would make of a text: compound, reading and line of each entry, in UTF-8.
@@ -108,6 +111,71 @@ TEST(Reader, TextEndsAtTheFirstEndMark) {
             2u);
   EXPECT_EQ(words::text_length("abcd"), 4u);
   EXPECT_EQ(words::text_length(""), 0u);
+}
+
+// The reading rules taken one at a time, byte by byte: the text up to the first end mark, tokens
+// between runs of white space, pieces between runs of quotes and commas, each piece a string up
+// to its first zero byte; a token without a piece gives nothing.
+std::vector<Read> read_by_the_rules(const std::string& bytes) {
+  const std::string text = bytes.substr(0, words::text_length(bytes));
+  std::vector<Read> out;
+  std::size_t line = 1;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (std::strchr(" \t\n\r\v\f", text[i]) != nullptr && text[i] != 0) {
+      line += text[i++] == '\n';
+      continue;
+    }
+    std::size_t token_end = i;
+    while (token_end < text.size() &&
+           (text[token_end] == 0 || std::strchr(" \t\n\r\v\f", text[token_end]) == nullptr))
+      ++token_end;
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (std::size_t k = i; k <= token_end; ++k) {
+      if (k == token_end || text[k] == '"' || text[k] == ',') {
+        if (!piece.empty()) pieces.push_back(piece.c_str());
+        piece.clear();
+      } else {
+        piece += text[k];
+      }
+    }
+    if (!pieces.empty()) out.push_back({pieces[0], pieces.size() > 1 ? pieces[1] : "", line});
+    i = token_end;
+  }
+  return out;
+}
+
+// Random texts of the bytes that matter to the reader, among them the field bytes below the
+// characters' range (control bytes, "!", "#", a zero) and the bytes around the delimiters, in
+// pieces long and short, so that every piece end falls at every place of an eight-byte step, in
+// texts of many steps and at the very end of the text.
+TEST(Reader, ReadsRandomTextsByTheRules) {
+  const std::string bytes =
+      "\x82\xA0\x88\x9F"
+      "abcdefgh"
+      "!#+\x2D\x7F\x80\x19\x1B\x01"
+      "\0"
+      " \t\n\r\v\f"
+      "\"\"\",,,"
+      "\x1A"s;
+  std::mt19937 random(20);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    const int length = std::uniform_int_distribution<int>(0, 300)(random);
+    // Mostly characters, so that pieces run long; now and then an end mark.
+    std::uniform_int_distribution<std::size_t> any(0, bytes.size() - (round % 4 == 0 ? 1 : 2));
+    for (int k = 0; k < length; ++k) text += random() % 3 == 0 ? bytes[any(random)] : bytes[random() % 8];
+    std::string cut = text;
+    words::TextReader reader{cut.data(), cut.data() + cut.size()};
+    std::vector<Read> read;
+    words::Token token;
+    while (words::next_token(reader, token))
+      read.push_back({token.compound.data(), token.reading.data(), token.line});
+    ASSERT_EQ(read, read_by_the_rules(text)) << ::testing::PrintToString(text);
+    ASSERT_EQ(static_cast<std::size_t>(reader.end - cut.data()), words::text_length(text))
+        << ::testing::PrintToString(text);
+  }
 }
 
 }  // namespace
