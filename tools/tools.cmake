@@ -7,13 +7,13 @@ add_library(mojitsunagi_dic STATIC
   ${CMAKE_SOURCE_DIR}/tools/dic/arguments.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/check.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/command_files.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/compound_buckets.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/decoding.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/edict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/help.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/import.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/jmdict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/list.cpp
-  ${CMAKE_SOURCE_DIR}/tools/dic/loaded_file.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/merge.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/next.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/output.cpp

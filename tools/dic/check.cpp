@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "command_files.h"
+#include "compound_buckets.h"
 #include "dic.h"
-#include "loaded_file.h"
 #include "output.h"
 #include "platform/text/encoding.h"
 #include "rules/characters.h"

@@ -1,4 +1,3 @@
-#include <cstring>
 #include <string>
 
 #include "command_files.h"
@@ -12,10 +11,7 @@ int list_command(const Arguments& arguments) {
   if (arguments.size() != 1) return usage();
   bool read = read_entries_in_blocks(arguments[0], [](const words::Token& token) {
     // Up to the first zero byte, as zero-terminated strings: what insert_after copies into the list.
-    put_sjis(token.compound.substr(0, std::strlen(token.compound.data())));
-    put_text("\t");
-    put_sjis(token.reading.substr(0, std::strlen(token.reading.data())));
-    put_text("\n");
+    put_entry(token.compound, token.reading);
   });
   bool written = finish_output();
   return read && written ? 0 : 2;

@@ -1,10 +1,9 @@
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "command_files.h"
+#include "compound_buckets.h"
 #include "dic.h"
-#include "loaded_file.h"
 #include "output.h"
 #include "rules/characters.h"
 
@@ -20,20 +19,19 @@ int next_command(const Arguments& arguments) {
 
   // The computer's candidates for a compound that ends with the kanji, and the characters that
   // end them: only compounds beginning with one of those can answer a candidate in turn. The file
-  // is read a block at a time; its compounds are kept, each followed by its zero, in file order.
+  // is read a block at a time; every compound is gathered into buckets (without tags: only counts
+  // are wanted), and only those beginning with the characters wanted are told apart at the end.
   struct Candidate {
     std::string compound;
     std::string reading;
   };
   std::vector<Candidate> candidates;
   std::vector<bool> wanted(0x10000, false);
-  std::string compounds;
-  std::vector<std::size_t> starts;
+  CompoundBuckets buckets;
+  buckets.tagged = false;
   bool read = read_entries_in_blocks(path, [&](const words::Token& token) {
     const char* compound = token.compound.data();
-    starts.push_back(compounds.size());
-    compounds.append(compound, std::strlen(compound) + 1);
-    if (rules::character_code(compound) != kanji) return;
+    if (add_compound(buckets, compound, 0) != kanji) return;
     candidates.push_back({compound, token.reading.data()});
     wanted[rules::character_code(rules::last_character(compound))] = true;
   });
@@ -45,17 +43,9 @@ int next_command(const Arguments& arguments) {
     return finish_output() ? 1 : 2;
   }
   std::vector<std::size_t> beginning_with(0x10000, 0);
-  std::vector<std::uint8_t> first;
-  mark_first_compounds(
-      starts.size(),
-      [&](std::size_t i) -> const char* {
-        const char* compound = compounds.data() + starts[i];
-        return wanted[rules::character_code(compound)] ? compound : nullptr;
-      },
-      first);
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    if (first[i]) ++beginning_with[rules::character_code(compounds.data() + starts[i])];
-  }
+  visit_first_compounds(buckets, &wanted, [&beginning_with](const FirstCompound& compound) {
+    ++beginning_with[compound.first];
+  });
 
   std::size_t answered = 0;
   for (const Candidate& candidate : candidates) {

@@ -59,6 +59,23 @@ void put_sjis(std::string_view sjis) {
   }
 }
 
+void put_entry(std::string_view compound, std::string_view reading) {
+  // Long pieces go as long fields do; the usual line converts straight into the block at once.
+  if (compound.size() + reading.size() > 256) {
+    put_sjis(compound.substr(0, std::strlen(compound.data())));
+    put_text("\t");
+    put_sjis(reading.substr(0, std::strlen(reading.data())));
+    put_text("\n");
+    return;
+  }
+  char* start = room(3 * (compound.size() + reading.size()) + 2);
+  char* end = platform::write_sjis_string_as_utf8(start, compound.data());
+  *end++ = '\t';
+  end = platform::write_sjis_string_as_utf8(end, reading.data());
+  *end++ = '\n';
+  used += static_cast<std::size_t>(end - start);
+}
+
 void put_text(std::string_view utf8) {
   append(utf8);
 }

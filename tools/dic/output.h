@@ -16,6 +16,10 @@ bool finish_output();
 // is full.
 void put_sjis(std::string_view sjis);
 
+// Appends one line of list: compound, a tab, reading and a line end, each of the two up to its
+// first zero byte (pieces as the reader leaves them, zero-terminated).
+void put_entry(std::string_view compound, std::string_view reading);
+
 // Appends text that is UTF-8 already (labels, tabs, line ends), likewise.
 void put_text(std::string_view utf8);
 

@@ -1,23 +1,34 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "command_files.h"
+#include "compound_buckets.h"
 #include "dic.h"
-#include "loaded_file.h"
 #include "output.h"
 #include "rules/characters.h"
+#include "typable.h"
 
 namespace dic {
 namespace {
 
+// A compound shown beside a dead end, with the entry it first stands at.
+struct Example {
+  std::size_t entry;
+  std::string compound;
+};
+
 // How the chain meets one kanji.
 struct KanjiCounts {
-  std::size_t begin = 0;              // distinct compounds of the file that begin with it
-  std::size_t end = 0;                // distinct compounds a player can type that end with it
-  std::vector<const char*> examples;  // the first of those, in file order
+  std::size_t begin = 0;          // distinct compounds of the file that begin with it
+  std::size_t end = 0;            // distinct compounds a player can type that end with it
+  std::vector<Example> examples;  // the first of those, in file order
+  // The entry of the last example once there are examples_kept: a later compound is passed by
+  // without a look at them.
+  std::size_t last_example = SIZE_MAX;
 };
 
 // Compounds shown beside a dead end: enough to pick one to play, few enough for one line.
@@ -33,47 +44,53 @@ struct Stats {
   std::vector<std::uint16_t> dead_ends;   // by compounds leading to them, most first
   std::vector<std::uint16_t> most_begun;  // by compounds beginning with them, most first
   std::size_t kanji_ending = 0;           // kanji that end a compound a player can type
-  std::string compounds;                  // every entry's compound and its zero: what examples point into
 };
+
+// Entries stats can count: each is tagged with its number and whether a player can type it.
+constexpr std::size_t most_entries = std::size_t{1} << 31;
+
+// Keeps compound among the examples of the kanji when it stands before one of them in the file.
+void offer_example(KanjiCounts& counts, std::size_t entry, const FirstCompound& compound) {
+  if (entry > counts.last_example) return;
+  auto later = std::find_if(counts.examples.begin(), counts.examples.end(),
+                            [entry](const Example& example) { return example.entry > entry; });
+  if (later == counts.examples.end() && counts.examples.size() == examples_kept) return;
+  counts.examples.insert(later, {entry, compound_text(compound)});
+  if (counts.examples.size() > examples_kept) counts.examples.pop_back();
+  if (counts.examples.size() == examples_kept) counts.last_example = counts.examples.back().entry;
+}
 
 // Counts as the game plays: the computer answers with any entry it loaded, whatever its form,
 // while a player can play only compounds that pass the entry checks. The file is read a block at
-// a time; its compounds are kept, each followed by its zero, in file order. False after a message
-// when it cannot be read.
+// a time, and each entry's compound gathered into buckets with its number and whether a player
+// can type it. False after a message when it cannot be read.
 bool count(const std::string& path, int max_chars, Stats& stats) {
-  std::string& compounds = stats.compounds;
-  std::vector<std::size_t> starts;
-  std::vector<std::uint8_t> typable;
+  CompoundBuckets buckets;
   bool read = read_entries_in_blocks(
       path,
       [&](const words::Token& token) {
         const char* compound = token.compound.data();
-        bool accepted =
-            *compound != 0 && rules::compound_fault(compound, max_chars) == rules::compound_accepted;
-        if (!accepted || rules::reading_fault(token.reading.data()) != rules::reading_accepted)
-          ++stats.refused;
-        starts.push_back(compounds.size());
-        compounds.append(compound, std::strlen(compound) + 1);
-        typable.push_back(accepted);
+        bool accepted = typable_compound(compound, max_chars);
+        if (!accepted || !typable_reading(token.reading.data())) ++stats.refused;
+        if (stats.entries < most_entries) {
+          add_compound(buckets, compound, static_cast<std::uint32_t>(stats.entries << 1 | accepted));
+        }
+        ++stats.entries;
       },
       &stats.hidden);
   if (!read) return false;
-  stats.entries = starts.size();
-  std::vector<std::uint8_t> first;
-  stats.distinct = mark_first_compounds(
-      starts.size(), [&](std::size_t i) { return compounds.data() + starts[i]; }, first);
-  for (std::size_t i = 0; i < starts.size(); ++i) {
-    if (!first[i]) continue;
-    const char* compound = compounds.data() + starts[i];
-    if (std::uint16_t first_code = rules::character_code(compound); rules::is_kanji(first_code)) {
-      ++stats.kanji[first_code].begin;
-    }
-    if (typable[i]) {
-      KanjiCounts& last = stats.kanji[rules::character_code(rules::last_character(compound))];
-      ++last.end;
-      if (last.examples.size() < examples_kept) last.examples.push_back(compound);
-    }
+  if (stats.entries > most_entries) {
+    std::fprintf(stderr, "mojitsunagi-dic: cannot count %s: it holds more than %zu entries\n", path.c_str(),
+                 most_entries);
+    return false;
   }
+  stats.distinct = visit_first_compounds(buckets, nullptr, [&stats](const FirstCompound& compound) {
+    if (rules::is_kanji(compound.first)) ++stats.kanji[compound.first].begin;
+    if ((compound.tag & 1) == 0) return;
+    KanjiCounts& last = stats.kanji[last_character_code(compound)];
+    ++last.end;
+    offer_example(last, compound.tag >> 1, compound);
+  });
   for (std::size_t code = 0; code < stats.kanji.size(); ++code) {
     const KanjiCounts& counts = stats.kanji[code];
     if (counts.end > 0) ++stats.kanji_ending;
@@ -102,7 +119,7 @@ std::string shown(std::size_t rows, std::size_t top) {
 void put_examples(const KanjiCounts& counts) {
   for (std::size_t i = 0; i < counts.examples.size(); ++i) {
     if (i > 0) put_text(" ");
-    put_sjis(counts.examples[i]);
+    put_sjis(counts.examples[i].compound);
   }
 }
 

@@ -123,6 +123,20 @@ char* write_sjis_as_utf8(char* write, std::string_view text) {
   return write;
 }
 
+char* write_sjis_string_as_utf8(char* write, const char* text) {
+  const std::array<Utf8Char, 0x10000>& chars = utf8_by_code();
+  for (std::size_t i = 0; text[i] != 0;) {
+    auto code = static_cast<std::uint16_t>(static_cast<unsigned char>(text[i]));
+    std::size_t length = sjis_char_bytes(text + i);
+    if (length == 2) code = static_cast<std::uint16_t>(code << 8 | static_cast<unsigned char>(text[i + 1]));
+    i += length;
+    const Utf8Char& c = chars[code].length != 0 ? chars[code] : replacement_character;
+    std::memcpy(write, c.bytes, 3);
+    write += c.length;
+  }
+  return write;
+}
+
 std::string sjis_to_utf8(std::string_view text) {
   std::string out(text.size() * 3, '\0');
   out.resize(static_cast<std::size_t>(write_sjis_as_utf8(out.data(), text) - out.data()));

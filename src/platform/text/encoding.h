@@ -19,6 +19,10 @@ std::string sjis_to_utf8(std::string_view sjis);
 // where the UTF-8 ends. For writers that gather many lines into one block.
 char* write_sjis_as_utf8(char* out, std::string_view sjis);
 
+// The same for zero-terminated sjis, up to its zero: what a list of zero-terminated strings shows,
+// without a walk for the length first.
+char* write_sjis_string_as_utf8(char* out, const char* sjis);
+
 // Unicode of one code page 932 code (a byte, or lead * 256 + trail); 0 when it has none.
 char32_t sjis_code_to_unicode(std::uint16_t code);
 

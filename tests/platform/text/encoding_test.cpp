@@ -43,6 +43,20 @@ TEST(SjisToUtf8, RoundTripsTextAndMarksBytesWithoutACharacter) {
   EXPECT_EQ(platform::sjis_to_utf8(bytes({0x93})), "\xEF\xBF\xBD");
 }
 
+// The zero-terminated form converts what the text holds up to its zero, as the sized one converts
+// that part: a lead byte right before the zero, or before a zero inside, stands for itself.
+TEST(SjisStringToUtf8, IsTheSizedConversionUpToTheZero) {
+  for (const std::string& text :
+       {bytes({0x93, 0xFA, 0x96, 0x7B}), bytes({0x93, 0xFA, 0x93}), bytes({'a', 0xA0, 0x87, 0x40}),
+        bytes({0x93, 0x00, 0xFA}), bytes({0x93, 0xFA, 0x00, 0x96, 0x7B}), std::string()}) {
+    const std::string sized = platform::sjis_to_utf8(text.substr(0, text.find('\0')));
+    std::string out(3 * text.size() + 1, '\0');
+    out.resize(
+        static_cast<std::size_t>(platform::write_sjis_string_as_utf8(out.data(), text.c_str()) - out.data()));
+    EXPECT_EQ(out, sized);
+  }
+}
+
 TEST(SjisLiteral, IsTheSameAsTheRuntimeConversion) {
   EXPECT_EQ(std::string("拡張グラフィックスが使えません。"_sj),
             platform::utf8_to_sjis("拡張グラフィックスが使えません。"));
