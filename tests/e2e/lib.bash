@@ -374,6 +374,25 @@ await_menu_loop() {
   fail "the menu never answered the pointer within $wait_seconds s (see $work/hover_start.png)"
 }
 
+# Presses key (xdotool's name) in the game's window, again every 10 s while the game runs and its
+# window stands, up to three times, then waits for the exit code. Only for a key that ends the
+# game (Alt+F4 under Wine): without a window manager Wine may hold another window active, and the
+# press goes nowhere; a second press reaches a game that is already quitting and changes nothing.
+press_until_exit() {
+  local attempt started
+  for attempt in 1 2 3; do
+    xdotool windowfocus --sync "$window" key "$1" || true
+    started=$SECONDS
+    while ((SECONDS - started < 10)); do
+      kill -0 "$game_pid" 2>/dev/null || break 2
+      timeout 5 xwininfo -id "$window" >/dev/null 2>&1 || break 2
+      sleep 0.2
+    done
+    echo "the game still stood 10 s after $1 (press $attempt): pressed again" >&2
+  done
+  wait_exit
+}
+
 # The desktop's quit request (SDL turns SIGTERM into it), then the exit code.
 close_game() {
   kill -TERM "$game_pid"

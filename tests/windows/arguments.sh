@@ -23,8 +23,7 @@ for locale in C.UTF-8 ja_JP.UTF-8; do
   await_pixel "dialog-$locale" 130 200 "204,204,204"
   click 242 152
   await_pixel "menu-$locale" 300 230 "0,0,255"
-  press_alt_f4
-  wait_exit
+  press_until_exit alt+F4
   [[ $exit_code -eq 0 ]] || fail "$locale: exit code $exit_code after Alt+F4"
   cmp "$work/たろう.dic" "$work/defaults.dic" || fail "$locale: no たろう.dic with the five compounds: $(ls "$work")"
   [[ ! -e "$work/wordlink.dic" ]] || fail "$locale: the game played wordlink.dic instead"

@@ -36,8 +36,7 @@ for dpi in 96 120 192; do
     difference=$(compare -metric AE "$work/shown-96.png" "$work/shown-$dpi.png" null: 2>&1) || true
     [[ $difference == 0 ]] || fail "at LogPixels $dpi the picture differs in $difference pixels (see $work/shown-$dpi.png)"
   fi
-  press_alt_f4
-  wait_exit
+  press_until_exit alt+F4
   [[ $exit_code -eq 0 ]] || fail "exit code $exit_code at LogPixels $dpi"
 done
 echo "ok"

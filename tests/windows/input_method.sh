@@ -85,8 +85,7 @@ screenshot before_end
 keys Return
 await_balloon_change before_end
 
-xdotool windowfocus --sync "$window" key alt+F4
-wait_exit
+press_until_exit alt+F4
 [[ $exit_code -eq 0 ]] || fail "exit code $exit_code after Alt+F4"
 sjis '"日本","にっぽん"\r\n"本当","ほんとう"\r\n\x1a' >"$work/expected.dic"
 cmp "$work/wordlink.dic" "$work/expected.dic" ||

@@ -14,8 +14,7 @@ exec_game() {
 }
 
 close_game() {
-  press_alt_f4
-  wait_exit
+  press_until_exit alt+F4
 }
 
 sjis '"日本","にっぽん"\r\n\x1a' >"$work/wordlink.dic"

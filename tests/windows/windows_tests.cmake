@@ -35,39 +35,39 @@ add_test(NAME windows.dic_same_output COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/w
                                               ${MOJITSUNAGI_HOST_TOOLS}/mojitsunagi-dic $<TARGET_FILE:mojitsunagi-dic>)
 set_tests_properties(windows.dic_same_output PROPERTIES TIMEOUT 240)
 
-# The real game under Wine in Xvfb, alone: its typed kanji go through the X server's keymap.
+# The real game under Wine in Xvfb (its own server, keymap and Wine prefix).
 add_test(NAME windows.play_game COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/play_game.sh $<TARGET_FILE:mojitsunagi>)
-set_tests_properties(windows.play_game PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+set_tests_properties(windows.play_game PROPERTIES TIMEOUT 240)
 
 # The game started from a console under Wine: its text there, and the console's Ctrl+C.
 add_executable(console_parent windows/console_parent.cpp)
 target_link_options(console_parent PRIVATE -municode)
 add_test(NAME windows.console COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/console.sh $<TARGET_FILE:mojitsunagi>
                                       $<TARGET_FILE:console_parent>)
-set_tests_properties(windows.console PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+set_tests_properties(windows.console PROPERTIES TIMEOUT 240)
 
 # The window at 125 % and 200 % under Wine: the same sharp, fitted picture as at 100 %.
 add_executable(system_dpi windows/system_dpi.cpp)
 add_test(NAME windows.dpi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/dpi.sh $<TARGET_FILE:mojitsunagi>
                                   $<TARGET_FILE:system_dpi>)
-set_tests_properties(windows.dpi PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+set_tests_properties(windows.dpi PROPERTIES TIMEOUT 240)
 
 # A game typed under Wine through IBus with Mozc (XIM, then IMM32's composition), as an ordinary user.
 add_test(NAME windows.input_method COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/input_method.sh
                                            $<TARGET_FILE:mojitsunagi>)
-set_tests_properties(windows.input_method PROPERTIES TIMEOUT 420 RUN_SERIAL TRUE)
+set_tests_properties(windows.input_method PROPERTIES TIMEOUT 420)
 
 # A kanji argument (/Fたろう.dic) on a Western and a Japanese system under Wine.
 add_test(NAME windows.arguments COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/arguments.sh $<TARGET_FILE:mojitsunagi>)
-set_tests_properties(windows.arguments PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+set_tests_properties(windows.arguments PROPERTIES TIMEOUT 240)
 
 # The session's end under Wine (a logoff, a shutdown): the compound just learned is saved first.
 add_test(NAME windows.session_end COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/session_end.sh $<TARGET_FILE:mojitsunagi>)
-set_tests_properties(windows.session_end PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+set_tests_properties(windows.session_end PROPERTIES TIMEOUT 240)
 
 # The installer under Wine: installed, started from its entry, uninstalled.
 add_test(NAME windows.installer COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/installer.sh ${WINDOWS_INSTALLER})
-set_tests_properties(windows.installer PROPERTIES TIMEOUT 240 RUN_SERIAL TRUE)
+set_tests_properties(windows.installer PROPERTIES TIMEOUT 240)
 
 # The dictionary's fault table through the Windows host: game saves (dictionary_writer, the game's
 # own code as a process of its own) and the utility at once, killed, with the file replaced under
@@ -82,4 +82,4 @@ set_tests_properties(windows.dictionary_faults PROPERTIES TIMEOUT 300)
 # Two real game windows under Wine on one dictionary, 30 rounds in five lanes (each its own X
 # server and Wine prefix), both closed at once each round: every compound once in the file.
 add_test(NAME windows.two_windows COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/two_windows.sh $<TARGET_FILE:mojitsunagi>)
-set_tests_properties(windows.two_windows PROPERTIES TIMEOUT 480 RUN_SERIAL TRUE)
+set_tests_properties(windows.two_windows PROPERTIES TIMEOUT 480)
