@@ -29,7 +29,8 @@ if(WIN32)
   find_package(expat CONFIG REQUIRED)
   target_link_libraries(mojitsunagi_dic PUBLIC expat::expat)
   target_sources(mojitsunagi_dic PRIVATE ${CMAKE_SOURCE_DIR}/tools/dic/decoding_windows.cpp
-                                        ${CMAKE_SOURCE_DIR}/tools/dic/command_line_windows.cpp)
+                                        ${CMAKE_SOURCE_DIR}/tools/dic/command_line_windows.cpp
+                                        ${CMAKE_SOURCE_DIR}/tools/dic/console_text_windows.cpp)
   # MinGW-w64's own printf, which takes %zu as the C library on Linux does.
   target_compile_definitions(mojitsunagi_dic PUBLIC __USE_MINGW_ANSI_STDIO=1)
   # Its GCC checks a function marked as printf-like against Microsoft's printf, which has no %zu;
@@ -40,7 +41,8 @@ else()
   find_package(Iconv REQUIRED)
   target_link_libraries(mojitsunagi_dic PUBLIC EXPAT::EXPAT)
   target_sources(mojitsunagi_dic PRIVATE ${CMAKE_SOURCE_DIR}/tools/dic/decoding_posix.cpp
-                                        ${CMAKE_SOURCE_DIR}/tools/dic/command_line_posix.cpp)
+                                        ${CMAKE_SOURCE_DIR}/tools/dic/command_line_posix.cpp
+                                        ${CMAKE_SOURCE_DIR}/tools/dic/console_text_posix.cpp)
   target_link_libraries(mojitsunagi_dic PUBLIC Iconv::Iconv)
 endif()
 target_compile_definitions(mojitsunagi_dic PRIVATE MOJITSUNAGI_VERSION="${PROJECT_VERSION}")

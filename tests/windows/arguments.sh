@@ -4,13 +4,7 @@
 # command line, so the shared dictionary is たろう.dic, made with the five compounds, and no
 # wordlink.dic. Argument: the .exe.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
-exe=$binary
-own_prefix "$exe"
-cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$work/"
-
-exec_game() {
-  exec "$wine_run" "$work/$(basename "$exe")" "$@"
-}
+own_game "$binary"
 
 sjis '"日本","にっぽん"\r\n"本日","ほんじつ"\r\n"本当","ほんとう"\r\n"当日","とうじつ"\r\n"入口","いりぐち"\r\n\x1a' >"$work/defaults.dic"
 start_x

@@ -6,10 +6,8 @@
 # which the game has just learned 本当, saves it and ends the game with exit code 0.
 # Arguments: the .exe and console_parent.exe.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
-exe=$binary
 parent=$2
-own_prefix "$exe"
-cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$parent" "$work/"
+own_game "$binary" "$parent"
 game="$work/$(basename "$exe")"
 
 # Runs the console in a terminal of its own (script's), the game in it; what the terminal shows

@@ -223,9 +223,16 @@ cp wordlink.dic before.dic
 # Linux's utility against the same lock of a game (flock, the game's lock there), at the same time
 # in a folder of its own.
 mkdir linux && cp before.dic linux/wordlink.dic && cp taro.dic linux/
-flock linux/wordlink.dic sleep 8 &
+# Both locks held until the end of the case (killed there), longer than either utility waits
+# however slowly Wine starts on a loaded machine; the Linux one known held before the utilities.
+flock -o linux/wordlink.dic sleep 120 &
 pids=($!)
-(exec "$wine_run" "$writer" hold 8000 >/dev/null 2>&1) &
+held_from=$SECONDS
+while flock -n linux/wordlink.dic true; do
+  ((SECONDS - held_from < 60)) || fail "the lock kept: flock never took the Linux lock"
+  sleep 0.05
+done
+(exec "$wine_run" "$writer" hold 120000 >/dev/null 2>&1) &
 pids+=($!)
 await_file locked "the lock kept"
 linux_code=0

@@ -6,15 +6,9 @@
 # monitor aware, manifest or not, so that it is read cannot be seen here. Arguments: the .exe and
 # system_dpi.exe.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
-exe=$binary
 probe=$2
-own_prefix "$exe"
-cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$probe" "$work/"
+own_game "$binary" "$probe"
 sjis '"日本","にっぽん"\r\n\x1a' >"$work/wordlink.dic"
-
-exec_game() {
-  exec "$wine_run" "$work/$(basename "$exe")" "$@"
-}
 
 grep -q '<dpiAwareness xmlns="[^"]*">PerMonitorV2</dpiAwareness>' "$exe" || fail "the .exe has no per-monitor manifest"
 start_x

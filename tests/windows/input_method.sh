@@ -3,8 +3,8 @@
 # Wine's X11 driver takes the input method through XIM (ibus-daemon --xim) and hands it to the
 # program as IMM32's composition, which SDL turns into the game's editing events. ほんとう composes
 # inline, underlined; Space converts it to 本当; Return commits it and the game takes it; the
-# reading ほんとう is committed the same way; the computer concedes, and Alt+F4 saves 本当 in the
-# file byte-exact and ends the game with exit code 0. As root the test runs as an ordinary user
+# reading ほんとう is committed the same way; the computer concedes, and the session's end saves
+# 本当 in the file byte-exact and ends the game with exit code 0. As root the test runs as an ordinary user
 # (tests/e2e/input_method.bash). Argument: the .exe.
 im_lib=$(dirname "${BASH_SOURCE[0]}")/input_method.bash
 [[ -f $im_lib ]] || im_lib=$(dirname "${BASH_SOURCE[0]}")/../e2e/input_method.bash
@@ -85,8 +85,11 @@ screenshot before_end
 keys Return
 await_balloon_change before_end
 
-press_until_exit alt+F4
-[[ $exit_code -eq 0 ]] || fail "exit code $exit_code after Alt+F4"
+# The session's end closes the window by message: under load an Alt+F4 sent while the input
+# method holds the keyboard was seen to reach no window in three presses 10 s apart.
+wine wineboot --end-session || fail "wineboot --end-session ended with exit code $?"
+wait_exit
+[[ $exit_code -eq 0 ]] || fail "exit code $exit_code after the session's end"
 sjis '"日本","にっぽん"\r\n"本当","ほんとう"\r\n\x1a' >"$work/expected.dic"
 cmp "$work/wordlink.dic" "$work/expected.dic" ||
   fail "the dictionary is not what was typed through the input method: $(od -c "$work/wordlink.dic" | head)"

@@ -15,6 +15,18 @@ own_prefix() {
   trap 'status=$?; wineserver -k 2>/dev/null || true; (exit "$status"); cleanup' EXIT
 }
 
+# The test's own prefix, and the .exe (with its glyphs and any other files given) in its folder,
+# where start_game starts it.
+own_game() {
+  exe=$1
+  shift
+  own_prefix "$exe"
+  cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$@" "$work/"
+}
+exec_game() {
+  exec "$wine_run" "$work/$(basename "$exe")" "$@"
+}
+
 # Wine's windows carry the program's name as their class.
 await_window() {
   local found seen= started=$SECONDS

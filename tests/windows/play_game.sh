@@ -5,13 +5,7 @@
 # second player whose personal dictionary is made as たろう.dic, and Alt+F4 closing the window,
 # which saves and ends with exit code 0. Argument: the .exe.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
-exe=$binary
-own_prefix "$exe"
-cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$work/"
-
-exec_game() {
-  exec "$wine_run" "$work/$(basename "$exe")" "$@"
-}
+own_game "$binary"
 
 close_game() {
   press_until_exit alt+F4

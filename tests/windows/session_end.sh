@@ -5,13 +5,7 @@
 # saves it before it goes, byte-exact, and ends with exit code 0. Once as a logoff
 # (--end-session), once as a shutdown (--end-session --shutdown). Argument: the .exe.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
-exe=$binary
-own_prefix "$exe"
-cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$work/"
-
-exec_game() {
-  exec "$wine_run" "$work/$(basename "$exe")" "$@"
-}
+own_game "$binary"
 
 start_x
 round=0

@@ -35,6 +35,10 @@ add_test(NAME windows.dic_same_output COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/w
                                               ${MOJITSUNAGI_HOST_TOOLS}/mojitsunagi-dic $<TARGET_FILE:mojitsunagi-dic>)
 set_tests_properties(windows.dic_same_output PROPERTIES TIMEOUT 240)
 
+# The utility's Japanese on a console of code page 932 under Wine.
+add_test(NAME windows.dic_console COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/dic_console.sh $<TARGET_FILE:mojitsunagi-dic>)
+set_tests_properties(windows.dic_console PROPERTIES TIMEOUT 240)
+
 # The real game under Wine in Xvfb (its own server, keymap and Wine prefix).
 add_test(NAME windows.play_game COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/play_game.sh $<TARGET_FILE:mojitsunagi>)
 set_tests_properties(windows.play_game PROPERTIES TIMEOUT 240)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console_text.h"
 #include "dic.h"
 #include "platform/desktop/terminal_language.h"
 
@@ -49,7 +50,7 @@ int answer_help_or_version(const Arguments& arguments) {
     return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
   };
   if (given("--help")) {
-    std::fputs(platform::terminal_is_japanese() ? japanese_usage : english_usage, stdout);
+    write_text(stdout, platform::terminal_is_japanese() ? japanese_usage : english_usage);
   } else if (given("--version")) {
     std::printf("mojitsunagi-dic %s\n", MOJITSUNAGI_VERSION);
   } else {

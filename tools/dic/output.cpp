@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "console_text.h"
 #include "platform/text/encoding.h"
 
 namespace dic {
@@ -19,7 +20,7 @@ std::size_t used = 0;
 bool write_failed = false;
 
 void write_block() {
-  if (!write_failed && used > 0) write_failed = std::fwrite(block.get(), 1, used, stdout) != used;
+  if (!write_failed && used > 0) write_failed = !write_text(stdout, std::string_view(block.get(), used));
   used = 0;
 }
 
@@ -33,7 +34,7 @@ char* room(std::size_t bytes) {
 void append(std::string_view bytes) {
   if (bytes.size() > field_room) {
     write_block();
-    if (!write_failed) write_failed = std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size();
+    if (!write_failed) write_failed = !write_text(stdout, bytes);
     return;
   }
   std::memcpy(room(bytes.size()), bytes.data(), bytes.size());
