@@ -17,10 +17,11 @@ fail() {
   status=1
 }
 
-# The launcher beside the game, as installed.
+# The launcher beside the game, as installed: a copy, which the ordinary player reaches even when
+# the build lies in a folder only its owner may enter.
 mkdir -p "$work/games" "$work/fake-bin"
 cp "$launcher" "$work/games/mojitsunagi-launch"
-ln -s "$game" "$work/games/mojitsunagi"
+cp "$game" "$work/games/mojitsunagi"
 # A dialog program that notes what it was asked to show (in a folder any player may write), and
 # ends as zenity does: 0 for OK; 1 for Escape, or, saying so, for a display it cannot open
 # ($work/shown/zenity-ends holds "escape" or "no-display" for those).
