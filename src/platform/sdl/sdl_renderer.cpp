@@ -5,8 +5,10 @@
 // and tens of megabytes before the first frame; a pointer moved at 60 Hz redraws and sends a
 // few hundred pixels a frame instead of the window. On Wayland, where SDL2 draws even the
 // window's surface through OpenGL, the same into shared-memory buffers of our own
-// (wayland_buffers.h). Other desktops, or a compositor without shared memory, keep SDL's own
-// renderer, which gets the whole frame.
+// (wayland_buffers.h). On Windows, the same into the window's GDI bitmap: SDL's renderer there is
+// Direct3D, which Wine makes of OpenGL, and with a software OpenGL driver that alone is more than a
+// second before the first frame. Other desktops, or a compositor without shared memory, keep SDL's
+// own renderer, which gets the whole frame.
 #include <algorithm>
 #include <cstring>
 
@@ -18,9 +20,10 @@
 namespace platform::sdl {
 namespace {
 
-bool on_x11() {
+// The desktops whose window surface is memory of ours that reaches the window without a GPU.
+bool draws_on_window_surface() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  return driver != nullptr && SDL_strcmp(driver, "x11") == 0;
+  return driver != nullptr && (SDL_strcmp(driver, "x11") == 0 || SDL_strcmp(driver, "windows") == 0);
 }
 
 void present_with_renderer(WindowState& s) {
@@ -91,7 +94,7 @@ void present_on_surface(WindowState& s) {
 
 void choose_presentation() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  if (!on_x11()) return;
+  if (!draws_on_window_surface()) return;
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
@@ -99,7 +102,7 @@ bool open_presentation() {
   WindowState& s = window_state();
   s.frame.assign(static_cast<std::size_t>(screen_width * screen_height), 0);
   s.shown.clear();
-  if (on_x11()) {
+  if (draws_on_window_surface()) {
     SDL_Surface* surface = SDL_GetWindowSurface(s.window);
     if (surface != nullptr && surface->format->BytesPerPixel == 4) return true;
     // A window whose surface fails still gets whatever renderer SDL offers.
