@@ -1,7 +1,7 @@
 // Tells every game window of this Wine session to close at the same moment, with the message the
-// window's close box sends (WM_SYSCOMMAND SC_CLOSE), and prints how many it told ("told 2"). A
-// test of two windows closing at once cannot press Alt+F4 in both: without a window manager, Wine
-// gives a key to its own foreground window, which X focus alone does not move in time under load.
+// window's close box sends (WM_SYSCOMMAND SC_CLOSE), and prints how many it told ("told 2"). Alt+F4
+// pressed in one window and then the other may not reach the first: without a window manager Wine
+// sends keys to its own foreground window, which the X focus given just before may not yet move.
 #include <windows.h>
 
 #include <cstdio>
