@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "messages.h"
 #include "words/dictionary_reader.h"
 
 namespace dic {
@@ -12,7 +13,7 @@ namespace dic {
 bool read_input(const std::string& path, std::string& bytes) {
   platform::FileFailure failure = platform::read_whole(path, bytes);
   if (failure.problem == platform::FileProblem::none) return true;
-  std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
+  say("mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
   return false;
 }
 
@@ -35,7 +36,7 @@ bool read_input_in_blocks(const std::string& path,
   std::int64_t length = 0;
   platform::FileFailure failure = platform::open_input(file, path, length);
   if (failure.problem != platform::FileProblem::none) {
-    std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
+    say("mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
     return false;
   }
   // What follows a block's cut begins the next block.
@@ -50,7 +51,7 @@ bool read_input_in_blocks(const std::string& path,
     block.resize(kept + block_bytes);
     std::int64_t got = platform::read_at(file, offset, block.data() + kept, block_bytes);
     if (got < 0) {
-      std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+      say("mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
       platform::close_file(file);
       return false;
     }
@@ -81,9 +82,7 @@ bool read_input_in_blocks(const std::string& path,
   bool changed = platform::identify(file).length != length || (at_file_end && offset != length);
   platform::close_file(file);
   if (changed) {
-    std::fprintf(
-        stderr,
-        "mojitsunagi-dic: cannot read %s: it changed while it was read (another program writing it?): "
+    say("mojitsunagi-dic: cannot read %s: it changed while it was read (another program writing it?): "
         "try again\n",
         path.c_str());
   }
@@ -116,10 +115,9 @@ bool lock_output(const std::string& path, OutputLock& lock) {
   platform::FileFailure failure = platform::lock_for_replacement(lock.file, path);
   if (failure.problem == platform::FileProblem::none) return true;
   if (failure.problem == platform::FileProblem::busy) {
-    std::fprintf(stderr, "mojitsunagi-dic: %s stays locked by another program (a game saving?): try again\n",
-                 path.c_str());
+    say("mojitsunagi-dic: %s stays locked by another program (a game saving?): try again\n", path.c_str());
   } else {
-    std::fprintf(stderr, "mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
+    say("mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
   }
   return false;
 }
@@ -127,7 +125,7 @@ bool lock_output(const std::string& path, OutputLock& lock) {
 bool replace_output(const std::string& path, std::string_view bytes) {
   platform::FileFailure failure = platform::replace_whole(path, bytes);
   if (failure.problem == platform::FileProblem::none) return true;
-  std::fprintf(stderr, "mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
+  say("mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
   return false;
 }
 
