@@ -24,11 +24,9 @@ WINEPREFIX=${MOJITSUNAGI_WINE_TEMPLATE:-$(cd "$(dirname "$exe")" && pwd)/wine-te
 pids=()
 windows=()
 
-# SDL's software renderer, which draws through the window's own surface: Wine redraws a part of
-# it that another window uncovered, which it does not for a Direct3D window without a compositor
-# (that part stays black until the game draws it again).
+# The game of this lane's folder.
 exec_game() {
-  SDL_RENDER_DRIVER=software exec "$wine_run" "$lane_dir/$(basename "$exe")"
+  exec "$wine_run" "$lane_dir/$(basename "$exe")"
 }
 
 # The game's window of this lane that is not window 0's (Wine gives each program an input method
