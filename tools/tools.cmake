@@ -15,6 +15,7 @@ add_library(mojitsunagi_dic STATIC
   ${CMAKE_SOURCE_DIR}/tools/dic/jmdict.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/list.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/merge.cpp
+  ${CMAKE_SOURCE_DIR}/tools/dic/messages.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/next.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/output.cpp
   ${CMAKE_SOURCE_DIR}/tools/dic/progress.cpp
@@ -33,9 +34,9 @@ if(WIN32)
                                         ${CMAKE_SOURCE_DIR}/tools/dic/console_text_windows.cpp)
   # MinGW-w64's own printf, which takes %zu as the C library on Linux does.
   target_compile_definitions(mojitsunagi_dic PUBLIC __USE_MINGW_ANSI_STDIO=1)
-  # Its GCC checks a function marked as printf-like against Microsoft's printf, which has no %zu;
-  # import's report function is checked by the Linux builds of the same source.
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/tools/dic/import.cpp PROPERTIES COMPILE_OPTIONS -Wno-format)
+  # Its GCC checks a function marked as printf-like (say, import's report) against Microsoft's
+  # printf, which has no %zu; the Linux builds of the same sources check their formats.
+  target_compile_options(mojitsunagi_dic PRIVATE -Wno-format)
 else()
   find_package(EXPAT REQUIRED)
   find_package(Iconv REQUIRED)

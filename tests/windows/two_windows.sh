@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Two real mojitsunagi.exe windows under Wine on one shared dictionary, as e2e/two_windows.sh plays
 # the Linux binary: each learns a compound in a game it does not finish, and both are told to
-# close (Alt+F4) one right after the other. Round after round, the file holds every compound once,
-# behind the entries it held, before one end mark at the end. The rounds run in a few lanes at
-# once, each with its own X server, Wine prefix and dictionary. Argument: the .exe.
+# close at the same moment (close_game_windows.exe posts each the close box's message). Round after
+# round, the file holds every compound once, behind the entries it held, before one end mark at the
+# end. The rounds run in a few lanes at once, each with its own X server, Wine prefix and
+# dictionary. Arguments: the .exe and close_game_windows.exe.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.bash"
 exe=$binary
+closer=$2
 
 rounds=${ROUNDS:-30}
 lanes=${LANES:-5}
@@ -119,11 +121,11 @@ lane() {
   work=$lane_dir
   own_prefix "$exe"
   trap 'code=$?; for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done; wineserver -k 2>/dev/null || true; (exit $code); cleanup' EXIT
-  cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$lane_dir/"
+  cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$closer" "$lane_dir/"
   start_x_anywhere 4000x900x24
   cp "$work/../held.dic" "$lane_dir/wordlink.dic"
   printf '\x1a' >>"$lane_dir/wordlink.dic"
-  local round added=0 first second n code tail_bytes compound found conceded=
+  local round added=0 first second n code tail_bytes compound found conceded= told
   local balloons=()
   for round in $(seq "$first_round" "$last_round"); do
     first="本${kanji[2 * round]}"
@@ -141,18 +143,15 @@ lane() {
     for n in 0 1; do
       [[ "${balloons[n]}" == "$conceded" ]] || fail "round $round: window $n did not concede (see conceded$n.png)"
     done
-    # Both told to close (each made the active window, then Alt+F4), one right after the other in
-    # one run of xdotool: their saves meet.
-    xdotool mousemove --window "${windows[0]}" $((600 * scale)) $((380 * scale)) click 1 \
-      windowfocus --sync "${windows[0]}" key alt+F4 \
-      mousemove --window "${windows[1]}" $((600 * scale)) $((380 * scale)) click 1 \
-      windowfocus --sync "${windows[1]}" key alt+F4
+    # Both told to close by one program, its two messages posted back to back: their saves meet.
+    told=$("$wine_run" "$lane_dir/$(basename "$closer")" | tr -d '\r') || fail "round $round: the windows could not be told to close: $told"
+    [[ $told == "told 2" ]] || fail "round $round: $told windows told to close, not 2"
     for n in 0 1; do
       for ((waited_from = SECONDS; SECONDS - waited_from < wait_seconds;)); do
         kill -0 "${pids[n]}" 2>/dev/null || break
         sleep 0.1
       done
-      kill -0 "${pids[n]}" 2>/dev/null && fail "round $round: window $n did not end within $wait_seconds s of its Alt+F4"
+      kill -0 "${pids[n]}" 2>/dev/null && fail "round $round: window $n did not end within $wait_seconds s of its close"
       code=0
       wait "${pids[n]}" || code=$?
       [[ $code -eq 0 ]] || fail "round $round: window $n ended with exit code $code: $(cat "$lane_dir/stderr$n")"

@@ -84,6 +84,8 @@ add_test(NAME windows.dictionary_faults
 set_tests_properties(windows.dictionary_faults PROPERTIES TIMEOUT 300)
 
 # Two real game windows under Wine on one dictionary, 30 rounds in five lanes (each its own X
-# server and Wine prefix), both closed at once each round: every compound once in the file.
-add_test(NAME windows.two_windows COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/two_windows.sh $<TARGET_FILE:mojitsunagi>)
+# server and Wine prefix), both told to close at once each round: every compound once in the file.
+add_executable(close_game_windows windows/close_game_windows.cpp)
+add_test(NAME windows.two_windows COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/two_windows.sh $<TARGET_FILE:mojitsunagi>
+                                          $<TARGET_FILE:close_game_windows>)
 set_tests_properties(windows.two_windows PROPERTIES TIMEOUT 480)

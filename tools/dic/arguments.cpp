@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "messages.h"
 #include "platform/text/encoding.h"
 #include "rules/characters.h"
 
@@ -46,14 +47,12 @@ bool parse_kanji(const std::string& text, std::uint16_t& code) {
   std::size_t characters = 0;
   for (char byte : text) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
   if (characters != 1) {
-    std::fprintf(stderr, "mojitsunagi-dic: give one kanji, not \"%s\" (%zu characters)\n", text.c_str(),
-                 characters);
+    say("mojitsunagi-dic: give one kanji, not \"%s\" (%zu characters)\n", text.c_str(), characters);
     return false;
   }
   const std::string sjis = platform::utf8_to_sjis(text);
   if (sjis.size() != 2 || !rules::is_kanji(rules::character_code(sjis.c_str()))) {
-    std::fprintf(stderr, "mojitsunagi-dic: \"%s\" is not a kanji that the game takes in a compound\n",
-                 text.c_str());
+    say("mojitsunagi-dic: \"%s\" is not a kanji that the game takes in a compound\n", text.c_str());
     return false;
   }
   code = rules::character_code(sjis.c_str());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "messages.h"
 #include "words/dictionary_reader.h"
 
 namespace dic {
@@ -14,7 +15,7 @@ namespace dic {
 bool read_input(const std::string& path, std::string& bytes) {
   platform::FileFailure failure = platform::read_whole(path, bytes);
   if (failure.problem == platform::FileProblem::none) return true;
-  std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
+  say("mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
   return false;
 }
 
@@ -61,7 +62,7 @@ bool read_input_in_blocks(const std::string& path,
   std::int64_t length = 0;
   platform::FileFailure failure = platform::open_input(file, path, length);
   if (failure.problem != platform::FileProblem::none) {
-    std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
+    say("mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), failure.reason.c_str());
     return false;
   }
   // What follows a block's cut begins the next block.
@@ -76,7 +77,7 @@ bool read_input_in_blocks(const std::string& path,
     make_room(block, kept + block_bytes);
     std::int64_t got = platform::read_at(file, offset, block.bytes.get() + kept, block_bytes);
     if (got < 0) {
-      std::fprintf(stderr, "mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
+      say("mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
       platform::close_file(file);
       return false;
     }
@@ -115,10 +116,9 @@ bool read_input_in_blocks(const std::string& path,
 }
 
 void say_changed(const std::string& path) {
-  std::fprintf(stderr,
-               "mojitsunagi-dic: cannot read %s: it changed while it was read (another program writing it?): "
-               "try again\n",
-               path.c_str());
+  say("mojitsunagi-dic: cannot read %s: it changed while it was read (another program writing it?): "
+      "try again\n",
+      path.c_str());
 }
 
 OutputLock::~OutputLock() {
@@ -129,10 +129,9 @@ bool lock_output(const std::string& path, OutputLock& lock) {
   platform::FileFailure failure = platform::lock_for_replacement(lock.file, path);
   if (failure.problem == platform::FileProblem::none) return true;
   if (failure.problem == platform::FileProblem::busy) {
-    std::fprintf(stderr, "mojitsunagi-dic: %s stays locked by another program (a game saving?): try again\n",
-                 path.c_str());
+    say("mojitsunagi-dic: %s stays locked by another program (a game saving?): try again\n", path.c_str());
   } else {
-    std::fprintf(stderr, "mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
+    say("mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
   }
   return false;
 }
@@ -145,7 +144,7 @@ bool replace_output(const std::string& path, std::string_view bytes) {
 }
 
 void say_cannot_write(const std::string& path, const platform::FileFailure& failure) {
-  std::fprintf(stderr, "mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
+  say("mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
 }
 
 }  // namespace dic

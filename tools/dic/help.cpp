@@ -5,6 +5,7 @@
 
 #include "console_text.h"
 #include "dic.h"
+#include "messages.h"
 #include "platform/desktop/terminal_language.h"
 
 namespace dic {
@@ -41,7 +42,7 @@ constexpr const char* japanese_usage =
 }  // namespace
 
 int usage() {
-  std::fputs(english_usage, stderr);
+  say("%s", english_usage);
   return 2;
 }
 

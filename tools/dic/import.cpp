@@ -7,6 +7,7 @@
 
 #include "command_files.h"
 #include "dic.h"
+#include "messages.h"
 #include "platform/text/encoding.h"
 #include "progress.h"
 #include "rules/characters.h"
@@ -78,7 +79,7 @@ void consider(Import& import, std::string_view compound_utf8, std::string_view r
 bool write_to_standard_output(const std::string& bytes) {
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
   ok = std::fflush(stdout) == 0 && ok;
-  if (!ok) std::fputs("mojitsunagi-dic: cannot write the output\n", stderr);
+  if (!ok) say("mojitsunagi-dic: cannot write the output\n");
   return ok;
 }
 
@@ -187,7 +188,7 @@ int import_command(const Arguments& arguments) {
     std::string bytes;
     if (!read_input(source.path, bytes)) {
       end_progress();
-      std::fputs(told.c_str(), stderr);
+      say("%s", told.c_str());
       return 2;
     }
     std::size_t pairs = 0;
@@ -214,20 +215,19 @@ int import_command(const Arguments& arguments) {
     before += sizes[s];
     if (!tell_source(told, source, report, pairs, cuts, more_cuts)) {
       end_progress();
-      std::fputs(told.c_str(), stderr);
+      say("%s", told.c_str());
       return 2;
     }
   }
   end_progress();
-  std::fputs(told.c_str(), stderr);
+  say("%s", told.c_str());
   import.output += words::end_mark;
 
   const Tally& t = import.tally;
-  std::fprintf(stderr,
-               "mojitsunagi-dic: read %zu pairs, kept %zu, dropped %zu: %zu not all kanji, %zu not %s "
-               "characters, %zu reading not all hiragana, %zu proper names, %zu duplicate compound\n",
-               t.read, t.kept, t.read - t.kept, t.not_kanji, t.wrong_length,
-               length_range(import.max_chars).c_str(), t.not_hiragana, t.names, t.duplicate);
+  say("mojitsunagi-dic: read %zu pairs, kept %zu, dropped %zu: %zu not all kanji, %zu not %s "
+      "characters, %zu reading not all hiragana, %zu proper names, %zu duplicate compound\n",
+      t.read, t.kept, t.read - t.kept, t.not_kanji, t.wrong_length, length_range(import.max_chars).c_str(),
+      t.not_hiragana, t.names, t.duplicate);
   bool written = output_path.empty() ? write_to_standard_output(import.output)
                                      : replace_output(output_path, import.output);
   return written ? 0 : 2;

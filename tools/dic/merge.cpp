@@ -8,6 +8,7 @@
 #include "command_files.h"
 #include "compound_buckets.h"
 #include "dic.h"
+#include "messages.h"
 #include "platform/dos/files.h"
 #include "progress.h"
 #include "words/dictionary_line.h"
@@ -96,16 +97,15 @@ int merge_command(const Arguments& arguments) {
         &hidden[f], &identities[f]);
     if (!read) return 2;
     if (total >= UINT32_MAX) {
-      std::fprintf(stderr, "mojitsunagi-dic: the files hold %zu entries or more, more than merge can count\n",
-                   std::size_t{UINT32_MAX});
+      say("mojitsunagi-dic: the files hold %zu entries or more, more than merge can count\n",
+          std::size_t{UINT32_MAX});
       return 2;
     }
     if (hidden[f] > 0 && platform::same_file(inputs[f], output_path)) {
       // The game never loads them, but they are the player's: writing over the file would lose them.
-      std::fprintf(stderr,
-                   "mojitsunagi-dic: %s holds %zu entries behind its end mark (1Ah), which the game never "
-                   "loads; merging into it would lose them: write to another file\n",
-                   inputs[f].c_str(), hidden[f]);
+      say("mojitsunagi-dic: %s holds %zu entries behind its end mark (1Ah), which the game never "
+          "loads; merging into it would lose them: write to another file\n",
+          inputs[f].c_str(), hidden[f]);
       return 2;
     }
   }
@@ -121,12 +121,12 @@ int merge_command(const Arguments& arguments) {
     if (counted) return;
     counted = true;
     for (std::size_t f = 0; f < inputs.size(); ++f) {
-      std::fprintf(stderr, "mojitsunagi-dic: %s: %zu entries", inputs[f].c_str(), entries[f]);
-      if (hidden[f] > 0) std::fprintf(stderr, ", and %zu behind its end mark left out", hidden[f]);
-      std::fputs("\n", stderr);
+      say("mojitsunagi-dic: %s: %zu entries", inputs[f].c_str(), entries[f]);
+      if (hidden[f] > 0) say(", and %zu behind its end mark left out", hidden[f]);
+      say("%s", "\n");
     }
-    std::fprintf(stderr, "mojitsunagi-dic: read %zu entries, kept %zu, dropped %zu duplicate compounds\n",
-                 total, kept, total - kept);
+    say("mojitsunagi-dic: read %zu entries, kept %zu, dropped %zu duplicate compounds\n", total, kept,
+        total - kept);
   };
 
   // The second reading meets the same entries, or the file changed in between: the same file

@@ -8,6 +8,7 @@
 #include "command_files.h"
 #include "compound_buckets.h"
 #include "dic.h"
+#include "messages.h"
 #include "output.h"
 #include "rules/characters.h"
 #include "typable.h"
@@ -80,8 +81,7 @@ bool count(const std::string& path, int max_chars, Stats& stats) {
       &stats.hidden);
   if (!read) return false;
   if (stats.entries > most_entries) {
-    std::fprintf(stderr, "mojitsunagi-dic: cannot count %s: it holds more than %zu entries\n", path.c_str(),
-                 most_entries);
+    say("mojitsunagi-dic: cannot count %s: it holds more than %zu entries\n", path.c_str(), most_entries);
     return false;
   }
   stats.distinct = visit_first_compounds(buckets, nullptr, [&stats](const FirstCompound& compound) {

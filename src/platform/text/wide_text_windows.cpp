@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform/text/wide_text.h"
 
 namespace platform {
@@ -22,6 +24,23 @@ std::string to_utf8(const wchar_t* text) {
   ::WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), length, nullptr, nullptr);
   bytes.resize(static_cast<std::size_t>(length - 1));
   return bytes;
+}
+
+ConsoleWrite write_to_console(std::FILE* stream, const std::string& utf8) {
+  HANDLE handle = ::GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+  DWORD mode = 0;
+  if (!::GetConsoleMode(handle, &mode)) return ConsoleWrite::not_console;
+  // What the stream holds goes first.
+  std::fflush(stream);
+  const std::wstring wide = to_wide(utf8, NarrowText::utf8);
+  for (std::size_t done = 0; done < wide.size();) {
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(wide.size() - done, 16384));
+    DWORD count = 0;
+    if (!::WriteConsoleW(handle, wide.data() + done, chunk, &count, nullptr) || count == 0)
+      return ConsoleWrite::failed;
+    done += count;
+  }
+  return ConsoleWrite::written;
 }
 
 }  // namespace platform

@@ -192,7 +192,13 @@ TEST(DicProgress, ABarOnATerminalForMoreThanAHundredThousandEntries) {
       shown.find("\rmojitsunagi-dic: [########################################] 100% of 100001 entries"),
       std::string::npos)
       << shown.substr(0, 400);
-  EXPECT_NE(shown.find("\r\033[Kmojitsunagi-dic: big.dic: 100001 entries"), std::string::npos);
+  // Erased by as many spaces as the bar took (a Windows console shows an erase sequence as text).
+  const std::string bar_line = "mojitsunagi-dic: [" + std::string(40, '#') + "] 100% of 100001 entries";
+  EXPECT_NE(
+      shown.find("\r" + std::string(bar_line.size(), ' ') + "\rmojitsunagi-dic: big.dic: 100001 entries"),
+      std::string::npos)
+      << shown.substr(shown.size() > 400 ? shown.size() - 400 : 0);
+  EXPECT_EQ(shown.find('\033'), std::string::npos);
 }
 
 TEST(DicProgress, NoBarForLessWorkOrWhenStandardErrorIsNoTerminal) {
