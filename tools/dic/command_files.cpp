@@ -25,10 +25,6 @@ namespace {
 // the output, and a large dictionary never lies in memory whole.
 constexpr std::size_t block_bytes = 1 << 20;
 
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // Bytes read but not yet handed on, with room for one more behind them. Never filled with zeros
 // first: the reads fill it.
 struct Block {
@@ -101,7 +97,7 @@ bool read_input_in_blocks(const std::string& path,
     if (hidden) std::replace(bytes, bytes + block.size, words::end_mark, '\n');
     std::size_t cut = block.size;
     if (!at_file_end) {
-      while (cut > 0 && !is_space(bytes[cut - 1])) --cut;
+      while (cut > 0 && !is_white_space(bytes[cut - 1])) --cut;
     }
     assign(rest, bytes + cut, block.size - cut);
     text(bytes, cut, hidden);

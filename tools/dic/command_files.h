@@ -15,6 +15,11 @@ namespace dic {
 // it cannot be read or is no regular file (a directory, a FIFO, a device).
 bool read_input(const std::string& path, std::string& bytes);
 
+// White space as the dictionary reader sees it.
+inline bool is_white_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 // An input read a block at a time: opens the file at path as read_input does (false after the
 // same messages), then hands each block to text (length bytes, and one byte behind them that text
 // may overwrite), cut behind its last white space so that the tokens of the dictionary reader end
@@ -44,6 +49,39 @@ bool read_entries_in_blocks(const std::string& path, Entry entry, std::size_t* h
           } else {
             entry(token);
           }
+        }
+      },
+      hidden != nullptr, identity);
+}
+
+// As read_entries_in_blocks, for a command that can take a line as the game writes it as it stands
+// (words::written_line_at): calls written(char* line, std::size_t length, std::size_t
+// compound_length) for each such entry, its bytes as in the file (the call may change them), and
+// entry(const words::Token&) for each other, in file order.
+template <typename Written, typename Entry>
+bool read_lines_in_blocks(const std::string& path, Written written, Entry entry,
+                          std::size_t* hidden = nullptr, platform::FileIdentity* identity = nullptr) {
+  return read_input_in_blocks(
+      path,
+      [&](char* text, std::size_t length, bool behind_mark) {
+        words::TextReader reader{text, text + length};
+        words::Token token;
+        if (behind_mark) {
+          while (words::next_token(reader, token)) ++*hidden;
+          return;
+        }
+        for (char* p = text;;) {
+          while (p != reader.end && is_white_space(*p)) ++p;
+          std::size_t compound_length = 0;
+          if (const std::size_t line = words::written_line_at(p, reader.end, compound_length)) {
+            written(p, line, compound_length);
+            p += line;
+            continue;
+          }
+          reader.at = p;
+          if (!words::next_token(reader, token)) break;
+          entry(token);
+          p = reader.at;
         }
       },
       hidden != nullptr, identity);

@@ -56,6 +56,18 @@ void write_line(PieceWriter& writer, std::string_view compound, std::string_view
   writer.used += static_cast<std::size_t>(words::write_entry_line(at, compound, reading) - at);
 }
 
+// A line as it stands in its file, the line append_entry_line makes of its pieces.
+void write_bytes(PieceWriter& writer, std::string_view line) {
+  if (writer.used + line.size() > piece_bytes) write_piece(writer);
+  if (writer.failed) return;
+  if (line.size() > piece_bytes) {
+    writer.failed = !writer.put(line);
+    return;
+  }
+  std::memcpy(writer.bytes.get() + writer.used, line.data(), line.size());
+  writer.used += line.size();
+}
+
 // Entries between two redraws of the progress bar, which is a thousand steps long at most.
 constexpr std::size_t progress_step = 1024;
 
@@ -85,16 +97,20 @@ int merge_command(const Arguments& arguments) {
   std::vector<std::size_t> hidden(inputs.size(), 0);
   std::vector<platform::FileIdentity> identities(inputs.size());
   std::size_t total = 0;
+  auto add = [&](const char* compound) {
+    if (total < UINT32_MAX) add_compound(buckets, compound, static_cast<std::uint32_t>(total));
+    ++total;
+  };
   for (std::size_t f = 0; f < inputs.size(); ++f) {
-    bool read = read_entries_in_blocks(
+    const std::size_t before = total;
+    bool read = read_lines_in_blocks(
         inputs[f],
-        [&](const words::Token& token) {
-          if (total < UINT32_MAX)
-            add_compound(buckets, token.compound.data(), static_cast<std::uint32_t>(total));
-          ++total;
-          ++entries[f];
+        [&](char* line, std::size_t, std::size_t compound_length) {
+          line[1 + compound_length] = 0;  // the compound's closing quote, as the reader would cut it
+          add(line + 1);
         },
-        &hidden[f], &identities[f]);
+        [&](const words::Token& token) { add(token.compound.data()); }, &hidden[f], &identities[f]);
+    entries[f] = total - before;
     if (!read) return 2;
     if (total >= UINT32_MAX) {
       say("mojitsunagi-dic: the files hold %zu entries or more, more than merge can count\n",
@@ -140,8 +156,12 @@ int merge_command(const Arguments& arguments) {
         for (std::size_t f = 0; f < inputs.size() && !writer.failed; ++f) {
           const std::size_t file_start = entry;
           platform::FileIdentity identity;
-          bool read = read_entries_in_blocks(
+          bool read = read_lines_in_blocks(
               inputs[f],
+              [&](const char* line, std::size_t length, std::size_t) {
+                if (entry < total && first[entry]) write_bytes(writer, {line, length});
+                if (++entry % progress_step == 0) advance_progress(entry);
+              },
               [&](const words::Token& token) {
                 if (entry < total && first[entry])
                   write_line(writer, up_to_zero(token.compound), up_to_zero(token.reading));
