@@ -163,8 +163,8 @@ using PiecePut = std::function<bool(std::string_view piece)>;
 using ReplacementPieces = std::function<bool(const PiecePut& put)>;
 
 // As replace_whole, with the bytes that pieces gives, so that they never lie in memory whole. When
-// pieces answers false, nothing is replaced (the temporary file is removed) and the failure is
-// failed, its reason the write's when a put failed.
+// pieces answers false, nothing is replaced (the temporary file is removed): the failure is the
+// failed write's when a put failed, else failed.
 FileFailure replace_whole(const std::string& path, const ReplacementPieces& pieces);
 
 // Whether two host paths lead to one file (through links, or spelt differently).
