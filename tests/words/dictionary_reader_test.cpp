@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/scenario.h"
+#include "words/dictionary_line.h"
 
 namespace {
 
@@ -176,6 +177,87 @@ TEST(Reader, ReadsRandomTextsByTheRules) {
     ASSERT_EQ(static_cast<std::size_t>(reader.end - cut.data()), words::text_length(text))
         << ::testing::PrintToString(text);
   }
+}
+
+// The lines that written_line_at takes as they stand, and near misses that it must leave to the
+// reader: a line it takes is read as that one entry, and is the very bytes the game writes for it.
+struct WrittenLineCase {
+  std::string text;
+  std::size_t length;  // 0: not taken
+};
+
+TEST(WrittenLine, TakesOnlyLinesAsTheGameWritesThem) {
+  const std::vector<WrittenLineCase> cases = {
+      {sjis("\"日本\",\"にほん\"\r\n"), 17},
+      {sjis("\"日本\",\"にほん\"\r\n\"次\",\"つぎ\"\r\n"), 17},
+      {"\"ab\",\"cd\"\r\n", 11},
+      {"\"ab\",\"cd\"\n", 0},  // LF alone: the reader's line, not the game's
+      {"\"ab\",\"cd\"\r", 0},  // the text ends inside the line end
+      {"\"ab\",\"cd\" \r\n", 0},
+      {"\"\",\"cd\"\r\n", 0},  // no compound: the reader takes cd for it
+      {"\"ab\",\"\"\r\n", 0},
+      {"\"a!b\",\"cd\"\r\n", 0},        // a field byte below 2Dh
+      {"\"a\0b\",\"cd\"\r\n"s, 0},      // a zero inside
+      {"\"ab\",\"cd\",\"ef\"\r\n", 0},  // a third piece
+      {"\"ab\",,\"cd\"\r\n", 0},
+      {"\"ab,\"cd\"\r\n", 0},
+      {"ab,cd\r\n", 0},
+      {"\"ab\",\"c\x1A\"\r\n", 0},  // an end mark
+  };
+  for (const WrittenLineCase& c : cases) {
+    std::size_t compound_length = 0;
+    EXPECT_EQ(words::written_line_at(c.text.data(), c.text.data() + c.text.size(), compound_length), c.length)
+        << ::testing::PrintToString(c.text);
+  }
+}
+
+// Random texts that begin with a line as the game writes it, or one a byte or two away from it: a
+// line taken is the reader's first entry, whose line append_entry_line makes of the same bytes,
+// and the reading goes on behind it as if it had read the line itself.
+TEST(WrittenLine, AgreesWithTheReaderOnRandomLines) {
+  const std::string odd = "!\0\x1A\" ,\r\n\t\x2C\x2D\x81"s;
+  const std::string plain =
+      "\x88\x9F\x82\xA0"
+      "ab-~\x2D\xFC";
+  std::mt19937 random(21);
+  std::size_t taken = 0;
+  for (int round = 0; round < 20000; ++round) {
+    auto piece = [&] {
+      std::string p;
+      for (int k = std::uniform_int_distribution<int>(0, 9)(random); k > 0; --k)
+        p += plain[random() % plain.size()];
+      return p;
+    };
+    std::string text = "\"" + piece() + "\",\"" + piece() + "\"\r\n";
+    for (int k = std::uniform_int_distribution<int>(-2, 2)(random); k > 0; --k) {
+      const std::size_t at = random() % (text.size() + 1);
+      if (random() % 2 == 0 && at < text.size()) {
+        text.erase(at, 1);
+      } else {
+        text.insert(at, 1, odd[random() % odd.size()]);
+      }
+    }
+    text += random() % 2 == 0 ? "\"x\",\"y\"\r\n" : "";
+    std::size_t compound_length = 0;
+    const std::size_t length =
+        words::written_line_at(text.data(), text.data() + text.size(), compound_length);
+    if (length == 0) continue;
+    ++taken;
+    std::vector<Read> read = read_all(text);
+    ASSERT_FALSE(read.empty()) << ::testing::PrintToString(text);
+    std::string line;
+    words::append_entry_line(line, read[0].compound, read[0].reading);
+    ASSERT_EQ(line, text.substr(0, length)) << ::testing::PrintToString(text);
+    ASSERT_EQ(read[0].compound, text.substr(1, compound_length)) << ::testing::PrintToString(text);
+    std::vector<Read> rest = read_all(text.substr(length));
+    ASSERT_EQ(rest.size() + 1, read.size()) << ::testing::PrintToString(text);
+    for (std::size_t k = 0; k < rest.size(); ++k) {
+      ASSERT_EQ(rest[k].compound, read[k + 1].compound) << ::testing::PrintToString(text);
+      ASSERT_EQ(rest[k].reading, read[k + 1].reading) << ::testing::PrintToString(text);
+    }
+  }
+  // Enough of them taken to mean something.
+  EXPECT_GT(taken, 5000u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "messages.h"
 #include "words/dictionary_reader.h"
@@ -23,15 +25,35 @@ namespace {
 // the output, and a large dictionary never lies in memory whole.
 constexpr std::size_t block_bytes = 1 << 20;
 
-bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+// Bytes read but not yet handed on, with room for one more behind them. Never filled with zeros
+// first: the reads fill it.
+struct Block {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+  std::size_t capacity = 0;
+};
+
+// Room for capacity bytes, the first size of them kept.
+void make_room(Block& block, std::size_t capacity) {
+  if (block.capacity >= capacity) return;
+  std::unique_ptr<char[]> larger(new char[capacity + 1]);
+  if (block.size > 0) std::memcpy(larger.get(), block.bytes.get(), block.size);
+  block.bytes = std::move(larger);
+  block.capacity = capacity;
+}
+
+void assign(Block& block, const char* bytes, std::size_t length) {
+  block.size = 0;
+  make_room(block, length);
+  if (length > 0) std::memcpy(block.bytes.get(), bytes, length);
+  block.size = length;
 }
 
 }  // namespace
 
 bool read_input_in_blocks(const std::string& path,
-                          const std::function<void(std::string& text, bool hidden)>& text,
-                          bool past_end_mark) {
+                          const std::function<void(char* text, std::size_t length, bool hidden)>& text,
+                          bool past_end_mark, platform::FileIdentity* identity) {
   platform::File file;
   std::int64_t length = 0;
   platform::FileFailure failure = platform::open_input(file, path, length);
@@ -40,71 +62,59 @@ bool read_input_in_blocks(const std::string& path,
     return false;
   }
   // What follows a block's cut begins the next block.
-  std::string block;
-  std::string rest;
+  Block block;
+  Block rest;
   std::int64_t offset = 0;
   bool hidden = false;
   bool at_file_end = false;
   while (!at_file_end) {
-    std::size_t kept = rest.size();
-    block.swap(rest);
-    block.resize(kept + block_bytes);
-    std::int64_t got = platform::read_at(file, offset, block.data() + kept, block_bytes);
+    const std::size_t kept = rest.size;
+    std::swap(block, rest);
+    make_room(block, kept + block_bytes);
+    std::int64_t got = platform::read_at(file, offset, block.bytes.get() + kept, block_bytes);
     if (got < 0) {
       say("mojitsunagi-dic: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
       platform::close_file(file);
       return false;
     }
     offset += got;
-    block.resize(kept + static_cast<std::size_t>(got));
+    block.size = kept + static_cast<std::size_t>(got);
     at_file_end = got == 0;
-    std::size_t mark = hidden ? std::string::npos : block.find(words::end_mark, kept);
-    if (mark != std::string::npos) {
+    const char* mark = hidden ? nullptr
+                              : static_cast<const char*>(std::memchr(block.bytes.get() + kept,
+                                                                     words::end_mark, block.size - kept));
+    if (mark != nullptr) {
       // The text ends at the mark; behind it, every further mark is read as a line end.
-      rest.assign(block, mark + 1);
-      block.resize(mark);
-      text(block, false);
+      const std::size_t at = static_cast<std::size_t>(mark - block.bytes.get());
+      assign(rest, mark + 1, block.size - at - 1);
+      text(block.bytes.get(), at, false);
       if (!past_end_mark) break;
       hidden = true;
-      block.swap(rest);
-      rest.clear();
+      std::swap(block, rest);
+      rest.size = 0;
     }
-    if (hidden) std::replace(block.begin(), block.end(), words::end_mark, '\n');
-    std::size_t cut = block.size();
+    char* const bytes = block.bytes.get();
+    if (hidden) std::replace(bytes, bytes + block.size, words::end_mark, '\n');
+    std::size_t cut = block.size;
     if (!at_file_end) {
-      while (cut > 0 && !is_space(block[cut - 1])) --cut;
+      while (cut > 0 && !is_white_space(bytes[cut - 1])) --cut;
     }
-    rest.assign(block, cut);
-    block.resize(cut);
-    text(block, hidden);
+    assign(rest, bytes + cut, block.size - cut);
+    text(bytes, cut, hidden);
   }
   // As read_input, a file that another program cut or lengthened meanwhile is refused.
-  bool changed = platform::identify(file).length != length || (at_file_end && offset != length);
+  const platform::FileIdentity read = platform::identify(file);
+  bool changed = read.length != length || (at_file_end && offset != length);
   platform::close_file(file);
-  if (changed) {
-    say("mojitsunagi-dic: cannot read %s: it changed while it was read (another program writing it?): "
-        "try again\n",
-        path.c_str());
-  }
+  if (changed) say_changed(path);
+  if (identity != nullptr) *identity = read;
   return !changed;
 }
 
-bool read_entries_in_blocks(const std::string& path,
-                            const std::function<void(const words::Token& token)>& entry,
-                            std::size_t* hidden) {
-  return read_input_in_blocks(
-      path,
-      [&](std::string& text, bool behind_mark) {
-        words::read_entries(text, [&](const words::Token& token) {
-          if (behind_mark) {
-            ++*hidden;
-          } else {
-            entry(token);
-          }
-          return true;
-        });
-      },
-      hidden != nullptr);
+void say_changed(const std::string& path) {
+  say("mojitsunagi-dic: cannot read %s: it changed while it was read (another program writing it?): "
+      "try again\n",
+      path.c_str());
 }
 
 OutputLock::~OutputLock() {
@@ -125,8 +135,12 @@ bool lock_output(const std::string& path, OutputLock& lock) {
 bool replace_output(const std::string& path, std::string_view bytes) {
   platform::FileFailure failure = platform::replace_whole(path, bytes);
   if (failure.problem == platform::FileProblem::none) return true;
-  say("mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
+  say_cannot_write(path, failure);
   return false;
+}
+
+void say_cannot_write(const std::string& path, const platform::FileFailure& failure) {
+  say("mojitsunagi-dic: cannot write %s: %s\n", path.c_str(), failure.reason.c_str());
 }
 
 }  // namespace dic

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "command_files.h"
@@ -15,19 +17,59 @@
 namespace dic {
 namespace {
 
-// The bytes of the files at paths (those that can be opened), for the room the lines take: as
-// many as the files hold in the game's own format.
-std::size_t input_bytes(const std::vector<std::string>& paths) {
-  std::size_t bytes = 0;
-  for (const std::string& path : paths) {
-    platform::File file;
-    std::int64_t length = 0;
-    if (platform::open_input(file, path, length).problem != platform::FileProblem::none) continue;
-    bytes += static_cast<std::size_t>(length);
-    platform::close_file(file);
-  }
-  return bytes;
+// The size of the pieces the new file is written in: the lines stay in the cache from their making
+// to the write.
+constexpr std::size_t piece_bytes = 1 << 20;
+
+// A piece as a zero-terminated string: up to its first zero byte, what insert_after copies into
+// the list. The reader ends every piece with one, and only a crafted file has one inside.
+std::string_view up_to_zero(std::string_view piece) {
+  std::size_t length = 0;
+  while (length < piece.size() && piece[length] != 0) ++length;
+  return piece.substr(0, length);
 }
+
+// The lines of the new file, gathered into pieces that go to put as they fill, and its end mark.
+struct PieceWriter {
+  const platform::PiecePut& put;
+  std::unique_ptr<char[]> bytes{new char[piece_bytes + 1]};
+  std::size_t used = 0;
+  bool failed = false;  // a put failed: nothing more is written
+};
+
+void write_piece(PieceWriter& writer) {
+  if (!writer.failed && writer.used > 0) writer.failed = !writer.put({writer.bytes.get(), writer.used});
+  writer.used = 0;
+}
+
+void write_line(PieceWriter& writer, std::string_view compound, std::string_view reading) {
+  const std::size_t length = words::entry_line_length(compound, reading);
+  if (writer.used + length > piece_bytes) write_piece(writer);
+  if (writer.failed) return;
+  if (length > piece_bytes) {
+    std::string line;
+    words::append_entry_line(line, compound, reading);
+    writer.failed = !writer.put(line);
+    return;
+  }
+  char* const at = writer.bytes.get() + writer.used;
+  writer.used += static_cast<std::size_t>(words::write_entry_line(at, compound, reading) - at);
+}
+
+// A line as it stands in its file, the line append_entry_line makes of its pieces.
+void write_bytes(PieceWriter& writer, std::string_view line) {
+  if (writer.used + line.size() > piece_bytes) write_piece(writer);
+  if (writer.failed) return;
+  if (line.size() > piece_bytes) {
+    writer.failed = !writer.put(line);
+    return;
+  }
+  std::memcpy(writer.bytes.get() + writer.used, line.data(), line.size());
+  writer.used += line.size();
+}
+
+// Entries between two redraws of the progress bar, which is a thousand steps long at most.
+constexpr std::size_t progress_step = 1024;
 
 }  // namespace
 
@@ -46,27 +88,29 @@ int merge_command(const Arguments& arguments) {
 
   OutputLock lock;
   if (!lock_output(output_path, lock)) return 2;
-  // Each file is read a block at a time. Every entry's line goes into output as it is read, and
-  // its compound is gathered with its number among the entries of all the files; once the first
-  // entry of each compound is known, the lines of the others are taken out.
-  std::string output;
-  output.reserve(input_bytes(inputs) + 1);
+  // Each file is read twice, a block at a time. The first time, every entry's compound is gathered
+  // with its number among the entries of all the files, so that each compound's first entry is
+  // known; the second time, the lines of those entries go into the new file as they are made, so
+  // that no text of the size of the files lies in memory.
   CompoundBuckets buckets;
   std::vector<std::size_t> entries(inputs.size(), 0);
   std::vector<std::size_t> hidden(inputs.size(), 0);
+  std::vector<platform::FileIdentity> identities(inputs.size());
   std::size_t total = 0;
+  auto add = [&](const char* compound) {
+    if (total < UINT32_MAX) add_compound(buckets, compound, static_cast<std::uint32_t>(total));
+    ++total;
+  };
   for (std::size_t f = 0; f < inputs.size(); ++f) {
-    bool read = read_entries_in_blocks(
+    const std::size_t before = total;
+    bool read = read_lines_in_blocks(
         inputs[f],
-        [&](const words::Token& token) {
-          // Up to the first zero byte, as zero-terminated strings: what insert_after copies into the list.
-          const char* compound = token.compound.data();
-          words::append_entry_line(output, compound, token.reading.data());
-          if (total < UINT32_MAX) add_compound(buckets, compound, static_cast<std::uint32_t>(total));
-          ++total;
-          ++entries[f];
+        [&](char* line, std::size_t, std::size_t compound_length) {
+          line[1 + compound_length] = 0;  // the compound's closing quote, as the reader would cut it
+          add(line + 1);
         },
-        &hidden[f]);
+        [&](const words::Token& token) { add(token.compound.data()); }, &hidden[f], &identities[f]);
+    entries[f] = total - before;
     if (!read) return 2;
     if (total >= UINT32_MAX) {
       say("mojitsunagi-dic: the files hold %zu entries or more, more than merge can count\n",
@@ -83,34 +127,70 @@ int merge_command(const Arguments& arguments) {
   }
 
   std::vector<bool> first(total, false);
-  std::size_t kept = mark_first_compounds(buckets, first);
-  // A line ends at its first LF: the reader's pieces hold no white space.
-  char* const lines = output.data();
-  std::size_t read_at = 0;
-  std::size_t write_at = 0;
-  start_progress(total);
-  for (std::size_t entry = 0; entry < total; ++entry) {
-    const char* end = static_cast<const char*>(std::memchr(lines + read_at, '\n', output.size() - read_at));
-    const std::size_t length = static_cast<std::size_t>(end - (lines + read_at)) + 1;
-    if (first[entry]) {
-      if (write_at != read_at) std::memmove(lines + write_at, lines + read_at, length);
-      write_at += length;
-    }
-    read_at += length;
-    advance_progress(entry + 1);
-  }
-  end_progress();
-  output.resize(write_at);
-  output += words::end_mark;
+  const std::size_t kept = mark_first_compounds(buckets, first);
+  buckets = CompoundBuckets{};
 
-  for (std::size_t f = 0; f < inputs.size(); ++f) {
-    say("mojitsunagi-dic: %s: %zu entries", inputs[f].c_str(), entries[f]);
-    if (hidden[f] > 0) say(", and %zu behind its end mark left out", hidden[f]);
-    say("%s", "\n");
+  // The counts come once the bar is gone, before any message of the writing.
+  bool counted = false;
+  auto say_counts = [&] {
+    end_progress();
+    if (counted) return;
+    counted = true;
+    for (std::size_t f = 0; f < inputs.size(); ++f) {
+      say("mojitsunagi-dic: %s: %zu entries", inputs[f].c_str(), entries[f]);
+      if (hidden[f] > 0) say(", and %zu behind its end mark left out", hidden[f]);
+      say("%s", "\n");
+    }
+    say("mojitsunagi-dic: read %zu entries, kept %zu, dropped %zu duplicate compounds\n", total, kept,
+        total - kept);
+  };
+
+  // The second reading meets the same entries, or the file changed in between: the same file
+  // (identity: device, inode, length and last write) with as many entries.
+  std::size_t entry = 0;
+  bool changed = false;
+  start_progress(total);
+  const platform::FileFailure failure =
+      platform::replace_whole(output_path, [&](const platform::PiecePut& put) {
+        PieceWriter writer{put};
+        for (std::size_t f = 0; f < inputs.size() && !writer.failed; ++f) {
+          const std::size_t file_start = entry;
+          platform::FileIdentity identity;
+          bool read = read_lines_in_blocks(
+              inputs[f],
+              [&](const char* line, std::size_t length, std::size_t) {
+                if (entry < total && first[entry]) write_bytes(writer, {line, length});
+                if (++entry % progress_step == 0) advance_progress(entry);
+              },
+              [&](const words::Token& token) {
+                if (entry < total && first[entry])
+                  write_line(writer, up_to_zero(token.compound), up_to_zero(token.reading));
+                if (++entry % progress_step == 0) advance_progress(entry);
+              },
+              nullptr, &identity);
+          if (!writer.failed && read && (entry - file_start != entries[f] || identity != identities[f])) {
+            end_progress();
+            say_changed(inputs[f]);
+            read = false;
+          }
+          if (!read) {
+            changed = true;
+            return false;
+          }
+        }
+        advance_progress(entry);
+        say_counts();
+        writer.bytes[writer.used++] = words::end_mark;
+        write_piece(writer);
+        return !writer.failed;
+      });
+  if (failure.problem == platform::FileProblem::none) return 0;
+  // A file that could not be read again has had its message.
+  if (!changed) {
+    say_counts();
+    say_cannot_write(output_path, failure);
   }
-  say("mojitsunagi-dic: read %zu entries, kept %zu, dropped %zu duplicate compounds\n", total, kept,
-      total - kept);
-  return replace_output(output_path, output) ? 0 : 2;
+  return 2;
 }
 
 }  // namespace dic

@@ -8,6 +8,7 @@
 // (files_posix.cpp, files_windows.cpp).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -154,6 +155,17 @@ FileFailure lock_for_replacement(File& lock, const std::string& path);
 // renamed over the old file, and the folder synced. On a failure the path is as it was and no
 // other file is left behind; not_a_file as for lock_for_replacement.
 FileFailure replace_whole(const std::string& path, std::string_view bytes);
+
+// The new bytes of a replacement, made while they are written: called once, hands them to put in
+// order, a piece at a time (a megabyte or so each, written as it comes), and answers whether it gave
+// them all. It stops once put answers false (a write failed).
+using PiecePut = std::function<bool(std::string_view piece)>;
+using ReplacementPieces = std::function<bool(const PiecePut& put)>;
+
+// As replace_whole, with the bytes that pieces gives, so that they never lie in memory whole. When
+// pieces answers false, nothing is replaced (the temporary file is removed): the failure is the
+// failed write's when a put failed, else failed.
+FileFailure replace_whole(const std::string& path, const ReplacementPieces& pieces);
 
 // Whether two host paths lead to one file (through links, or spelt differently).
 bool same_file(const std::string& a, const std::string& b);

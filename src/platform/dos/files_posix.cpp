@@ -138,9 +138,14 @@ void close_temporary(Temporary& temporary) {
   temporary.descriptor = -1;
 }
 
-// A finished temporary file beside name: hidden, .NAME.XXXXXX, holding all of bytes with mode,
-// synced. Empty when it could not be made; nothing is then left behind, and errno says why.
-Temporary write_temporary(const std::string& name, std::string_view bytes, mode_t mode) {
+// Bytes written into a temporary file before their writing back to the disk is started, so that
+// the disk works while the rest is made and the final sync has little left to wait for.
+constexpr std::int64_t early_writeback_bytes = 8 << 20;
+
+// A finished temporary file beside name: hidden, .NAME.XXXXXX, holding all the bytes of pieces
+// with mode, synced. Empty when it could not be made; nothing is then left behind, and errno says
+// why (ECANCELED when pieces gave up without a failed write).
+Temporary write_temporary(const std::string& name, const ReplacementPieces& pieces, mode_t mode) {
   const std::size_t slash = name.rfind('/');
   const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
   std::string pattern = (slash == std::string::npos ? "" : folder_of(name)) + "." + base + ".XXXXXX";
@@ -150,13 +155,40 @@ Temporary write_temporary(const std::string& name, std::string_view bytes, mode_
   int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return {};
   ::flock(fd, LOCK_EX | LOCK_NB);
-  bool written = ::fchmod(fd, mode) == 0 && write_all(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
-  if (written) return {temporary.data(), fd};
-  int error = errno;
+  std::int64_t offset = 0;
+  std::int64_t written_back = 0;
+  int error = 0;
+  auto put = [&](std::string_view piece) {
+    if (!write_all(fd, piece.data(), piece.size(), offset)) {
+      error = errno;
+      return false;
+    }
+    offset += static_cast<std::int64_t>(piece.size());
+    if (offset - written_back >= early_writeback_bytes) {
+      // Only a start: a file system that cannot is synced all at once by the fsync below.
+      ::sync_file_range(fd, written_back, offset - written_back, SYNC_FILE_RANGE_WRITE);
+      written_back = offset;
+    }
+    return true;
+  };
+  if (::fchmod(fd, mode) != 0) {
+    error = errno;
+  } else if (!pieces(put)) {
+    if (error == 0) error = ECANCELED;  // pieces gave up of its own accord
+  } else if (::fsync(fd) != 0) {
+    error = errno;
+  } else {
+    return {temporary.data(), fd};
+  }
   ::unlink(temporary.data());
   ::close(fd);
   errno = error;
   return {};
+}
+
+Temporary write_temporary(const std::string& name, std::string_view bytes, mode_t mode) {
+  return write_temporary(
+      name, [bytes](const PiecePut& put) { return put(bytes); }, mode);
 }
 
 // The leftovers of this service's interrupted writes beside one host name: its temporary files,
@@ -500,6 +532,10 @@ FileFailure lock_for_replacement(File& lock_file, const std::string& path) {
 }
 
 FileFailure replace_whole(const std::string& path, std::string_view bytes) {
+  return replace_whole(path, [bytes](const PiecePut& put) { return put(bytes); });
+}
+
+FileFailure replace_whole(const std::string& path, const ReplacementPieces& pieces) {
   remove_leftovers_beside(path);
   std::string target = path;
   struct stat link {};
@@ -517,7 +553,7 @@ FileFailure replace_whole(const std::string& path, std::string_view bytes) {
   } else {
     mode = new_file_mode();
   }
-  Temporary temporary = write_temporary(target, bytes, mode);
+  Temporary temporary = write_temporary(target, pieces, mode);
   if (temporary.name.empty()) return failure(problem_of(errno), "cannot write the new file beside it", errno);
   if (::rename(temporary.name.c_str(), target.c_str()) != 0) {
     int error = errno;

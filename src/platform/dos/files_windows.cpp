@@ -320,7 +320,8 @@ struct Temporary {
   DWORD error = 0;
 };
 
-Temporary write_temporary(const std::wstring& name, std::string_view bytes) {
+// error is ERROR_CANCELLED when pieces gave up without a failed write.
+Temporary write_temporary(const std::wstring& name, const ReplacementPieces& pieces) {
   static std::mt19937 random(static_cast<unsigned>(::GetTickCount64() ^ ::GetCurrentProcessId()));
   constexpr wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::size_t start = base_start(name);
@@ -340,13 +341,31 @@ Temporary write_temporary(const std::wstring& name, std::string_view bytes) {
   }
   bool contended = false;
   try_lock_once(temporary.handle, true, contended);
-  if (write_all(temporary.handle, bytes.data(), bytes.size(), 0) && ::FlushFileBuffers(temporary.handle))
+  std::int64_t offset = 0;
+  DWORD error = 0;
+  auto put = [&](std::string_view piece) {
+    if (!write_all(temporary.handle, piece.data(), piece.size(), offset)) {
+      error = ::GetLastError();
+      return false;
+    }
+    offset += static_cast<std::int64_t>(piece.size());
+    return true;
+  };
+  if (!pieces(put)) {
+    temporary.error = error != 0 ? error : ERROR_CANCELLED;
+  } else if (!::FlushFileBuffers(temporary.handle)) {
+    temporary.error = ::GetLastError();
+  } else {
     return temporary;
-  temporary.error = ::GetLastError();
+  }
   ::CloseHandle(temporary.handle);
   ::DeleteFileW(temporary.name.c_str());
   temporary.handle = INVALID_HANDLE_VALUE;
   return temporary;
+}
+
+Temporary write_temporary(const std::wstring& name, std::string_view bytes) {
+  return write_temporary(name, [bytes](const PiecePut& put) { return put(bytes); });
 }
 
 // A refusal to make the temporary file is the folder's: the file itself is not there yet.
@@ -676,6 +695,10 @@ FileFailure lock_for_replacement(File& lock_file, const std::string& path) {
 }
 
 FileFailure replace_whole(const std::string& path, std::string_view bytes) {
+  return replace_whole(path, [bytes](const PiecePut& put) { return put(bytes); });
+}
+
+FileFailure replace_whole(const std::string& path, const ReplacementPieces& pieces) {
   const std::wstring name = wide_path(path);
   if (name.empty()) return failure(ERROR_FILE_NOT_FOUND);
   if (!usable_wide(name)) return device_refused();
@@ -683,7 +706,7 @@ FileFailure replace_whole(const std::string& path, std::string_view bytes) {
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
     return directory_refused();
   remove_leftovers_beside(name);
-  Temporary temporary = write_temporary(name, bytes);
+  Temporary temporary = write_temporary(name, pieces);
   if (temporary.handle == INVALID_HANDLE_VALUE)
     return failure(temporary.error, "cannot write the new file beside it");
   // An existing file's read-only mark goes to its replacement, as its permissions do on Linux.

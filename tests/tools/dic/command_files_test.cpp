@@ -6,13 +6,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "dic_binary.h"
 #include "dic_story.h"
+#include "platform/dos/files.h"
 #include "support/default_dictionary.h"
 
 namespace {
@@ -130,6 +134,44 @@ TEST(DicOutput, ALinkToARegularFileStaysAllowedAndItsTargetIsReplaced) {
   std::ifstream real(folder + "/real.dic", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(real)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, default_dictionary::entry_line("学校", "がっこう") + "\x1A");
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// merge's new file comes in pieces as it is made: all of them or nothing, the old file's mode
+// kept, and no temporary file left when the maker gives up halfway (an input that changed between
+// its two readings).
+TEST(DicOutput, AFileMadeInPiecesIsReplacedWholeOrNotAtAll) {
+  const std::string folder = dic_binary::make_folder("dic-pieces");
+  ASSERT_FALSE(folder.empty());
+  const std::string path = folder + "/out.dic";
+  dic_binary::write_whole(path, "old\x1A");
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  platform::FileFailure whole = platform::replace_whole(path, [](const platform::PiecePut& put) {
+    return put("\"a\",\"b\"\r\n") && put("") && put(std::string(3 << 20, 'x')) && put("\x1A");
+  });
+  EXPECT_EQ(whole.problem, platform::FileProblem::none) << whole.reason;
+  const std::string made = "\"a\",\"b\"\r\n" + std::string(3 << 20, 'x') + "\x1A";
+  EXPECT_EQ(dic_binary::read_whole(path), made);
+  EXPECT_EQ(kind_of(path), static_cast<unsigned>(S_IFREG));
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+  platform::FileFailure given_up = platform::replace_whole(path, [](const platform::PiecePut& put) {
+    put(std::string(9 << 20, 'y'));
+    return false;
+  });
+  EXPECT_EQ(given_up.problem, platform::FileProblem::failed);
+  EXPECT_EQ(dic_binary::read_whole(path), made);
+  EXPECT_EQ(names_in(folder), std::vector<std::string>{"out.dic"});
 }
 
 }  // namespace
