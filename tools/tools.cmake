@@ -34,7 +34,7 @@ if(WIN32)
                                         ${CMAKE_SOURCE_DIR}/tools/dic/console_text_windows.cpp)
   # MinGW-w64's own printf, which takes %zu as the C library on Linux does.
   target_compile_definitions(mojitsunagi_dic PUBLIC __USE_MINGW_ANSI_STDIO=1)
-  # Its GCC checks a function marked as printf-like (say, import's report) against Microsoft's
+  # Its GCC checks a function marked as printf-like (say, tell) against Microsoft's
   # printf, which has no %zu; the Linux builds of the same sources check their formats.
   target_compile_options(mojitsunagi_dic PRIVATE -Wno-format)
 else()

@@ -1,4 +1,3 @@
-#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -81,23 +80,6 @@ bool write_to_standard_output(const std::string& bytes) {
   ok = std::fflush(stdout) == 0 && ok;
   if (!ok) say("mojitsunagi-dic: cannot write the output\n");
   return ok;
-}
-
-// Appends a printf-style line to what import tells once its bar is gone.
-[[gnu::format(printf, 2, 3)]] void tell(std::string& told, const char* format, ...) {
-  std::va_list values;
-  va_start(values, format);
-  std::va_list again;
-  va_copy(again, values);
-  const int length = std::vsnprintf(nullptr, 0, format, values);
-  va_end(values);
-  if (length > 0) {
-    const std::size_t at = told.size();
-    told.resize(at + static_cast<std::size_t>(length) + 1);
-    std::vsnprintf(told.data() + at, static_cast<std::size_t>(length) + 1, format, again);
-    told.pop_back();
-  }
-  va_end(again);
 }
 
 std::string length_range(int max_chars) {

@@ -2,25 +2,41 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <string>
 
 #include "console_text.h"
 
 namespace dic {
+namespace {
 
-void say(const char* format, ...) {
-  std::va_list arguments;
-  va_start(arguments, format);
+void append_formatted(std::string& text, const char* format, std::va_list values) {
   std::va_list again;
-  va_copy(again, arguments);
-  const int length = std::vsnprintf(nullptr, 0, format, arguments);
-  va_end(arguments);
+  va_copy(again, values);
+  const int length = std::vsnprintf(nullptr, 0, format, values);
   if (length > 0) {
-    std::string text(static_cast<std::size_t>(length), '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, again);
-    write_text(stderr, text);
+    const std::size_t at = text.size();
+    text.resize(at + static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(text.data() + at, static_cast<std::size_t>(length) + 1, format, again);
+    text.pop_back();
   }
   va_end(again);
+}
+
+}  // namespace
+
+void say(const char* format, ...) {
+  std::va_list values;
+  va_start(values, format);
+  std::string text;
+  append_formatted(text, format, values);
+  va_end(values);
+  if (!text.empty()) write_text(stderr, text);
+}
+
+void tell(std::string& told, const char* format, ...) {
+  std::va_list values;
+  va_start(values, format);
+  append_formatted(told, format, values);
+  va_end(values);
 }
 
 }  // namespace dic
