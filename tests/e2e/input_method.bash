@@ -50,6 +50,8 @@ if [[ $(id -u) -eq 0 ]]; then
   if [[ $code -eq 0 && -z "${MOJITSUNAGI_E2E_KEEP:-}" ]]; then
     rm -rf "$sandbox"
   else
+    source "$(dirname "${BASH_SOURCE[0]}")/kept_folder.bash"
+    thin_kept_folder "$sandbox"
     echo "screenshots kept in $sandbox" >&2
   fi
   exit "$code"

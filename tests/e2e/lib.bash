@@ -5,6 +5,7 @@ set -euo pipefail
 binary=$1
 work=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/x_server.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/kept_folder.bash"
 scale=2
 game_pid=
 xvfb_pid=
@@ -29,15 +30,17 @@ exec_game() {
 }
 
 # The folder goes with a passing test; a failing one (or MOJITSUNAGI_E2E_KEEP) keeps it, and its
-# screenshots show what the test saw.
+# screenshots show what the test saw. The test's exit status, or the one given by a trap that did
+# other work first.
 cleanup() {
-  local code=$?
+  local code=${1-$?}
   [[ -n "$game_pid" ]] && kill -KILL "$game_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   wait 2>/dev/null || true
   if [[ $code -eq 0 && -z "${MOJITSUNAGI_E2E_KEEP:-}" ]]; then
     rm -rf "$work"
   else
+    thin_kept_folder "$work"
     echo "kept: $work" >&2
   fi
 }
@@ -411,8 +414,12 @@ wait_exit() {
   exit_code=$code
 }
 
-# もうやめる, then ほんとうにやめちゃう in the quit dialog: the game must end with exit code 0.
+# もうやめる, then ほんとうにやめちゃう in the quit dialog: the game must end with exit code 0. The
+# menu loop is awaited first: the fields behind the menu are blue while a game or a lesson still
+# ends too, and a click before the loop reads the mouse is lost (seen under load: the pointer on
+# もうやめる, its balloon shown, no dialog).
 quit_through_dialog() {
+  await_menu_loop
   click 272 344
   await_pixel quit_dialog 130 200 "204,204,204"
   click 242 200

@@ -32,7 +32,7 @@ console_ends_with() {
   wait_exit
   exec 7>&-
   [[ "$(shown "$name")" == *"exitcode$code"* ]] ||
-    fail "$name: the program did not end with exit code $code; the console showed: $(shown "$name")"
+    fail "$name: the program did not end with exit code $code (the console's terminal ended with $exit_code); it showed: $(shown "$name")"
 }
 
 # The X server first: Wine's session keeps the display its first program had.

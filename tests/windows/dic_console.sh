@@ -7,7 +7,8 @@ set -euo pipefail
 exe=$(realpath "$1")
 work=$(mktemp -d)
 status=1
-trap '[[ $status == 0 ]] && rm -rf "$work" || echo "kept: $work" >&2' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/kept_folder.bash"
+trap '[[ $status == 0 ]] && rm -rf "$work" || { thin_kept_folder "$work"; echo "kept: $work" >&2; }' EXIT
 wine_run=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-run
 export WINEPREFIX=$work/prefix
 cd "$work"

@@ -11,8 +11,8 @@ own_prefix() {
   WINEPREFIX=$template "$wine_run" --boot
   cp -a "$template" "$work/prefix"
   export WINEPREFIX=$work/prefix
-  # cleanup reads the test's exit status: handed on past wineserver's.
-  trap 'status=$?; wineserver -k 2>/dev/null || true; (exit "$status"); cleanup' EXIT
+  # cleanup is given the test's exit status, which wineserver's would hide.
+  trap 'status=$?; wineserver -k 2>/dev/null || true; cleanup "$status"' EXIT
 }
 
 # The test's own prefix, and the .exe (with its glyphs and any other files given) in its folder,

@@ -118,7 +118,7 @@ lane() {
   mkdir -p "$lane_dir"
   work=$lane_dir
   own_prefix "$exe"
-  trap 'code=$?; for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done; wineserver -k 2>/dev/null || true; (exit $code); cleanup' EXIT
+  trap 'code=$?; for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done; wineserver -k 2>/dev/null || true; cleanup "$code"' EXIT
   cp "$exe" "$(dirname "$exe")/unifont_jp.hex" "$closer" "$lane_dir/"
   start_x_anywhere 4000x900x24
   cp "$work/../held.dic" "$lane_dir/wordlink.dic"
